@@ -1,0 +1,95 @@
+# Build helpers shared by every subsystem.
+#
+# A logic library links Qt6::Core only. Its include path therefore holds no widget,
+# gui or printer headers, so `#include <QWidget>` in logic code fails to compile;
+# the layering test (tests/layering.cmake) also rejects the spelled-out module forms.
+
+set(DORVEL_WARNINGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor
+  -Woverloaded-virtual -Wsuggest-override)
+
+function(dorvel_common_settings target)
+  target_compile_options(${target} PRIVATE ${DORVEL_WARNINGS})
+  if(DORVEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_KEYWORDS QT_NO_FOREACH QT_USE_QSTRINGBUILDER
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+if(DORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# dorvel_logic_library(<name> SOURCES ... [DEPS ...])
+function(dorvel_logic_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  dorvel_common_settings(${name})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY DORVEL_LOGIC_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# dorvel_ui_library(<name> SOURCES ... [DEPS ...])
+function(dorvel_ui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  dorvel_common_settings(${name})
+  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_DEPS})
+endfunction()
+
+# dorvel_test(<name> SOURCES ... [DEPS ...] [WIDGETS])
+# One GoogleTest binary per library; every case is listed by ctest. Widget tests run
+# on the offscreen platform with one QApplication created by the test main.
+function(dorvel_test name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  dorvel_common_settings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} dorvel_testsupport_ui GTest::gmock dorvel_test_main_widgets)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} dorvel_testsupport GTest::gmock dorvel_test_main_core)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# dorvel_subsystem(<name> [LOGIC_DEPS ...] [UI_DEPS ...] [TEST_DEPS ...] [UI_TEST_DEPS ...])
+# Builds dorvel_<name> from the .cpp files of the folder (Qt6::Core only),
+# dorvel_<name>_ui from ui/ (Qt6::Widgets), and the test binaries <name>_tests from
+# tests/*.cpp and <name>_ui_tests from tests/ui/*.cpp.
+function(dorvel_subsystem name)
+  cmake_parse_arguments(ARG "" "" "LOGIC_DEPS;UI_DEPS;TEST_DEPS;UI_TEST_DEPS" ${ARGN})
+  file(GLOB logic_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  set(logic_target dorvel_${name})
+  if(logic_sources)
+    dorvel_logic_library(${logic_target} SOURCES ${logic_sources} DEPS ${ARG_LOGIC_DEPS})
+  else()
+    add_library(${logic_target} INTERFACE)
+    target_link_libraries(${logic_target} INTERFACE Qt6::Core ${ARG_LOGIC_DEPS})
+    target_include_directories(${logic_target} INTERFACE ${PROJECT_SOURCE_DIR})
+  endif()
+  if(ui_sources)
+    dorvel_ui_library(${logic_target}_ui SOURCES ${ui_sources} DEPS ${logic_target} ${ARG_UI_DEPS})
+  else()
+    add_library(${logic_target}_ui INTERFACE)
+    target_link_libraries(${logic_target}_ui INTERFACE ${logic_target} Qt6::Widgets ${ARG_UI_DEPS})
+  endif()
+  if(DORVEL_TESTS)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/ui/*.cpp)
+    if(test_sources)
+      dorvel_test(${name}_tests SOURCES ${test_sources} DEPS ${logic_target} ${ARG_TEST_DEPS})
+    endif()
+    if(ui_test_sources)
+      dorvel_test(${name}_ui_tests WIDGETS SOURCES ${ui_test_sources}
+        DEPS ${logic_target}_ui ${ARG_UI_TEST_DEPS})
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,47 @@
+#pragma once
+// A file of fixed-size records numbered from 1, opened for random access.
+// Opening creates a missing file and never truncates an existing one; reading past
+// the end gives a record of zeros, as the stored formats expect.
+
+#include "platform/byte_lock.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace dorvel {
+
+class RecordFile {
+public:
+    RecordFile(QString path, int record_size);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool open();           // read-write, created when missing
+    bool open_read_only(); // fails when missing
+    bool is_open() const { return file_.isOpen(); }
+    void close();
+
+    qint64 length() const;        // bytes
+    qint64 whole_records() const; // length / record_size, rounded down
+    int record_size() const { return record_size_; }
+
+    // Record n (from 1): always record_size bytes; the part past the end is zeros.
+    QByteArray read(qint64 record_no);
+    // Writes exactly record_size bytes (shorter data is padded with zeros).
+    bool write(qint64 record_no, const QByteArray& data);
+    bool flush();
+
+    // Locks bytes [start, start + length) of this open file.
+    ByteRangeLock try_lock(qint64 start, qint64 length);
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    int record_size_;
+    QFile file_;
+};
+
+} // namespace dorvel

@@ -1,0 +1,94 @@
+#pragma once
+// The program-wide record every window of the main program reads and writes.
+// Created at start with every field zero or empty; lives until the program ends.
+// Plain data: no behaviour, no globals; windows receive it through their context.
+
+#include "pupils/pupil_record.h"
+#include "text/token_list.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dorvel {
+
+struct ProgramState : TextCounts {
+    // Program directory, always ending in "/"; every data file is program_dir + name.
+    QString program_dir;
+    QString program_drive; // no drives on Linux: always empty
+    QString version_text;  // "1.02.0015" for version 1.2.15
+    QString text_language;
+
+    // The current text.
+    QString text_content; // as read from its file (CR LF kept)
+    QString text_name;    // whole file name of the current text
+    TokenList tokens;     // the token list of the current text
+
+    // The current group and pupil.
+    QString pupil_name; // "nouveau" while no pupil is chosen
+    PupilRecord pupil;
+    std::int32_t pupil_record_no = 0;
+    QString group_file; // "inconnue.lec", relative to program_dir
+    std::int16_t pupil_count = 0;
+    std::int16_t results_dirty = 0;
+
+    // The result of the exercise just finished.
+    std::int16_t exercise_score = 0;
+    std::int16_t exercise_percent = 0;
+    std::int32_t exercise_speed = 0;
+    std::int16_t exercises_done = 0;
+
+    // Settings files and preferences.
+    QString default_group;
+    std::int16_t group_library = 0;
+    QString library_choice;
+    std::int16_t instructions_mode = 0;
+    std::int16_t instructions_open = 0;
+    std::int16_t advice_suppressed = 0;
+    std::int16_t advised_exercise = 0;
+    std::int16_t tutor_efficiency = 0;
+    std::int16_t results_saving_protected = 0;
+    std::int16_t text_modification_protected = 0;
+    std::int16_t error_correction = 0;
+    std::int16_t error_type = 0;
+    std::int16_t two_pupils = 0;
+    std::int16_t intrus_list = 0;
+    std::int16_t identical_external_list = 0;
+
+    // Teacher password (only its code is ever kept).
+    std::int32_t password_code = 0;
+    QString typed_password;
+    std::int32_t typed_password_code = 0;
+
+    // Installation settings.
+    std::int32_t site_number = 0;
+    QString site_name;
+
+    std::int16_t network_mode = 0;
+    std::int16_t dictionary_upper = 0;
+    std::int16_t launch_mode = 0;
+    std::int16_t strip_popup_open = 0;
+    std::int16_t memory_mode = 0;
+    std::int16_t memory_level = 0;
+
+    // Scratch values shared by the exercise windows.
+    std::int16_t pick_start = 0;
+    std::int16_t pick_step = 0;
+    std::int16_t pick_index = 0;
+    std::int16_t item_count = 0;
+    std::int16_t mark_colour = 0;
+    QString tool_word_list;
+
+    // Pupil in-use flag.
+    std::int32_t flag_file_no = 0;
+    std::int32_t flag_record = 0;
+    std::int16_t flag_check_pending = 0;
+
+    QString reply_text;
+    QString scratch_text;
+
+    // Set when the program runs on a text named on its command line.
+    bool command_line_mode = false;
+};
+
+} // namespace dorvel

@@ -1,0 +1,84 @@
+#pragma once
+// The current text cut into alternating word and separator tokens, with its counts
+// and readability. Rebuilt from scratch each time a text becomes current; the
+// exercises only read it.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace dorvel {
+
+// The characters that make up words (122 Windows-1252 letters, digits, ' and -).
+const QString& word_letters();
+bool is_word_letter(QChar c);
+
+// Hyphenated pronouns split off a verb ("dit-il"), matched as a substring of this.
+const QString& clitic_string();
+
+// The counts of the current text, kept in the program state.
+struct TextCounts {
+    std::int16_t token_count = 0;
+    QString first_token_kind; // "mot" or "sep"
+    std::int16_t word_count = 0;
+    std::int16_t sentence_count = 0;
+    std::int16_t distinct_word_count = 0;
+    std::int16_t readability = 0;
+    std::int16_t dictionary_built = 0;
+};
+
+class TokenList {
+public:
+    qsizetype count() const { return tokens_.size(); }
+    const QString& at(qsizetype index) const { return tokens_.at(index); }
+    // Safe access: an empty string for an index outside the list.
+    QString value(qsizetype index) const { return tokens_.value(index); }
+    // 0 when token 0 is a word, 1 when it is a separator.
+    int first_word_index() const { return first_word_index_; }
+    bool is_word(qsizetype index) const
+    {
+        return index >= first_word_index_ && (index - first_word_index_) % 2 == 0;
+    }
+    const QStringList& tokens() const { return tokens_; }
+
+    void clear(int first_word_index);
+    void append(const QString& token) { tokens_.append(token); }
+    QString& last() { return tokens_.last(); }
+    void remove_last() { tokens_.removeLast(); }
+
+private:
+    QStringList tokens_;
+    int first_word_index_ = 0;
+};
+
+// Runs of spaces shrink to one; a space is added after ",;.!:?" when the next
+// character is not one of ",;.!:? " and the text goes on.
+QString normalise_spacing(const QString& text);
+
+enum class SentenceProblem { none, no_punctuation, no_sentence };
+
+struct SentenceCount {
+    std::int16_t count = 0;
+    SentenceProblem problem = SentenceProblem::none;
+};
+
+// Counts the sentences (terminators ".?!;"); the caller shows the message that goes
+// with a problem and stores the count.
+SentenceCount count_sentences(const QString& text);
+
+// Rebuilds list and sets token_count, first_token_kind, word_count,
+// distinct_word_count, readability (only when words and sentences exist; it uses
+// counts.sentence_count) and dictionary_built = 0.
+void build_token_list(const QString& text, TokenList& list, TextCounts& counts);
+
+// One sentence cut into items (words and the marks ",;.!?:¡¿") and words, for the
+// mixed-sentence exercise.
+struct SentenceItems {
+    QStringList items;
+    QStringList words;
+    std::int16_t item_count = 0;
+};
+SentenceItems split_sentence_items(const QString& sentence);
+
+} // namespace dorvel
