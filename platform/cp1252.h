@@ -32,6 +32,9 @@ bool can_encode(QStringView text);
 
 // Case mapping over codes, as the code page defines it (a-z, and 0xE0..0xFE except
 // 0xF7 map to 0xC0..0xDE; 0x9A 0x9C 0x9E map to 0x8A 0x8C 0x8E; 0xFF to 0x9F).
+// ß (0xDF) and µ (0xB5) have no other case here; any other code, and codes outside
+// 0..255 such as code_of's -1, come back unchanged. The string forms map each
+// character through its code and leave characters the code page cannot hold as they are.
 int to_lower_code(int code);
 int to_upper_code(int code);
 QString to_lower(QStringView text);

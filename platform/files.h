@@ -16,8 +16,10 @@
 
 namespace dorvel::files {
 
-// dir ends with "/"; the result is dir + name, or, when a file of that name exists in
-// another letter case, that file's path.
+// dir ends with "/" (one is added when missing); the result is dir + name, or, when a
+// file of that name exists only in another letter case, that file's path (the first in
+// sorted order when several differ only by case). name may hold "/"-separated folders,
+// each matched the same way; the part that matches nothing is kept as given.
 QString resolve(const QString& dir, const QString& name);
 
 // Names of the files of dir matching a pattern such as "*.txt", ignoring case, sorted.
@@ -31,18 +33,28 @@ std::optional<QByteArray> read_all(const QString& path);
 
 // Whole-file write that replaces the target atomically (temporary file in the same
 // folder, flushed to disk, renamed over the target): a crash leaves either the old
-// content or the new one. On failure *error gets a short French explanation.
+// content or the new one. On failure *error gets a short French explanation and the
+// target is untouched.
+// The temporary file is QSaveFile's: on Linux an unnamed O_TMPFILE file, given a name
+// only at the end, "<target>.XXXXXX" (six letters or digits) when the target exists,
+// then renamed over it; on file systems without O_TMPFILE it carries that same name
+// from the start. Such a name ends in its random suffix, so it never matches "*.txt",
+// "*.lec" or an exact ".dat" name, and a listing never shows it as a program file.
 bool write_atomically(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
 // Creates an empty file when none exists; never truncates.
 bool create_empty_if_missing(const QString& path);
 
-// The hidden attribute of the original platform; nothing to do on Linux.
+// The Windows hidden attribute (settings files get it after each write) and its
+// removal: no-ops on Linux, where a file has no such attribute (a leading dot would
+// change its name).
 void set_hidden(const QString& path);
 void clear_attributes(const QString& path);
 
 // A name typed by a user that becomes part of a path: true when it holds no folder
-// separator, no "..", no NUL and is not empty.
+// separator ("/" or "\\"), no NUL or other control character, is not empty and is not
+// made only of dots and spaces (".", "..", "..."). With no separator allowed, ".." can
+// only be the whole name, so "a..b" is a plain name.
 bool is_plain_file_name(const QString& name);
 
 } // namespace dorvel::files

@@ -1,7 +1,8 @@
 #pragma once
 // A file of fixed-size records numbered from 1, opened for random access.
 // Opening creates a missing file and never truncates an existing one; reading past
-// the end gives a record of zeros, as the stored formats expect.
+// the end gives a record of zeros, as the stored formats expect. The file is read and
+// written unbuffered, so what another station wrote under a lock is what we read.
 
 #include "platform/byte_lock.h"
 
@@ -27,13 +28,17 @@ public:
     qint64 whole_records() const; // length / record_size, rounded down
     int record_size() const { return record_size_; }
 
-    // Record n (from 1): always record_size bytes; the part past the end is zeros.
+    // Record n (from 1): always record_size bytes; the part past the end (and any
+    // record when n < 1 or the file is not open) is zeros.
     QByteArray read(qint64 record_no);
-    // Writes exactly record_size bytes (shorter data is padded with zeros).
+    // Writes exactly record_size bytes (shorter data is padded with zeros, longer data
+    // is cut). Writing past the end extends the file, the gap filled with zeros.
+    // False when n < 1, the file is not open for writing or the write fails.
     bool write(qint64 record_no, const QByteArray& data);
     bool flush();
 
-    // Locks bytes [start, start + length) of this open file.
+    // Locks bytes [start, start + length) of this open file (see ByteRangeLock). The
+    // lock stays held until released, even after close().
     ByteRangeLock try_lock(qint64 start, qint64 length);
 
     const QString& path() const { return path_; }
