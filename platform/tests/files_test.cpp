@@ -1,0 +1,150 @@
+#include "platform/files.h"
+
+#include "testsupport/temp_program_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    test::TempProgramDir dir;
+};
+
+TEST_F(FilesTest, ResolveFindsAFileWhateverItsLetterCase)
+{
+    dir.write(u"Intro.TXT"_s, "x");
+    dir.write(u"passe.dat"_s, "x");
+    dir.write(u"PASSE.DAT"_s, "x");
+    dir.write(u"Flags/CM1/Léa.flg"_s, "x");
+
+    EXPECT_EQ(files::resolve(dir.path(), u"intro.txt"_s), dir.file(u"Intro.TXT"_s));
+    EXPECT_EQ(files::resolve(dir.path(), u"Intro.TXT"_s), dir.file(u"Intro.TXT"_s));
+    // The exact name wins over another case.
+    EXPECT_EQ(files::resolve(dir.path(), u"PASSE.DAT"_s), dir.file(u"PASSE.DAT"_s));
+    EXPECT_EQ(files::resolve(dir.path(), u"passe.dat"_s), dir.file(u"passe.dat"_s));
+    // Several in other cases: always the same one, whatever the listing order.
+    EXPECT_EQ(files::resolve(dir.path(), u"Passe.Dat"_s), dir.file(u"PASSE.DAT"_s));
+    // Folders are matched too; accented letters ignore case as well.
+    EXPECT_EQ(files::resolve(dir.path(), u"flags/cm1/LÉA.FLG"_s), dir.file(u"Flags/CM1/Léa.flg"_s));
+    // A missing name is kept as given, after the part that matched.
+    EXPECT_EQ(files::resolve(dir.path(), u"flags/cm2/x.flg"_s), dir.file(u"Flags/cm2/x.flg"_s));
+    EXPECT_EQ(files::resolve(dir.path(), u"absent.txt"_s), dir.file(u"absent.txt"_s));
+    // A folder given without its final slash.
+    QString bare = dir.path();
+    bare.chop(1);
+    EXPECT_EQ(files::resolve(bare, u"INTRO.txt"_s), dir.file(u"Intro.TXT"_s));
+}
+
+TEST_F(FilesTest, ListMatchingIgnoresCaseAndSorts)
+{
+    for (const QString& name : {u"b.TXT"_s, u"a.txt"_s, u"C.Txt"_s, u"cm1.lec"_s, u"a.txt.AbC123"_s,
+             u"notes.txt.bak"_s, u"txt"_s})
+        dir.write(name, "x");
+    QDir(dir.path()).mkdir(u"folder.txt"_s);
+
+    EXPECT_EQ(files::list_matching(dir.path(), u"*.txt"_s),
+        (QStringList {u"a.txt"_s, u"b.TXT"_s, u"C.Txt"_s}));
+    EXPECT_EQ(files::list_matching(dir.path(), u"*.LEC"_s), QStringList {u"cm1.lec"_s});
+    EXPECT_TRUE(files::list_matching(dir.path(), u"*.pro"_s).isEmpty());
+    EXPECT_TRUE(files::list_matching(dir.file(u"absent/"_s), u"*.txt"_s).isEmpty());
+}
+
+TEST_F(FilesTest, ReadAll)
+{
+    dir.write(u"t.txt"_s, QByteArray("a\r\nb\0c", 6));
+    EXPECT_EQ(files::read_all(dir.file(u"t.txt"_s)), QByteArray("a\r\nb\0c", 6));
+    dir.write(u"empty.txt"_s, {});
+    EXPECT_EQ(files::read_all(dir.file(u"empty.txt"_s)), QByteArray());
+    EXPECT_FALSE(files::read_all(dir.file(u"absent.txt"_s)).has_value());
+    QDir(dir.path()).mkdir(u"folder"_s);
+    EXPECT_FALSE(files::read_all(dir.file(u"folder"_s)).has_value());
+}
+
+TEST_F(FilesTest, WriteAtomicallyReplacesTheContentAndLeavesNoStrayFile)
+{
+    dir.write(u"passe.dat"_s, "old content, longer than the new one");
+    QString error = u"untouched"_s;
+    ASSERT_TRUE(files::write_atomically(dir.file(u"passe.dat"_s), "new", &error));
+    EXPECT_EQ(dir.read(u"passe.dat"_s), "new");
+    EXPECT_EQ(error, u"untouched"_s);
+
+    ASSERT_TRUE(files::write_atomically(dir.file(u"cm1.xls"_s), "created"));
+    EXPECT_EQ(dir.read(u"cm1.xls"_s), "created");
+    EXPECT_EQ(entries(dir.path()), (QStringList {u"cm1.xls"_s, u"passe.dat"_s}));
+}
+
+TEST_F(FilesTest, WriteAtomicallyExplainsAFailureInFrenchAndKeepsTheOldFile)
+{
+    QString error;
+    EXPECT_FALSE(files::write_atomically(dir.file(u"absent/passe.dat"_s), "new", &error));
+    EXPECT_EQ(error, u"Impossible d'enregistrer passe.dat : le dossier n'existe pas."_s);
+
+    QDir(dir.path()).mkdir(u"cm1.lec"_s);
+    EXPECT_FALSE(files::write_atomically(dir.file(u"cm1.lec"_s), "new", &error));
+    EXPECT_EQ(error, u"Impossible d'enregistrer cm1.lec : un dossier porte ce nom."_s);
+    EXPECT_TRUE(files::is_dir(dir.file(u"cm1.lec"_s)));
+    EXPECT_EQ(entries(dir.path()), QStringList {u"cm1.lec"_s});
+    // No error wanted: still refused, without a crash.
+    EXPECT_FALSE(files::write_atomically(dir.file(u"absent/x.dat"_s), "new"));
+}
+
+TEST_F(FilesTest, CreateEmptyIfMissingNeverTruncates)
+{
+    EXPECT_TRUE(files::create_empty_if_missing(dir.file(u"flag"_s)));
+    EXPECT_TRUE(files::exists(dir.file(u"flag"_s)));
+    EXPECT_EQ(dir.read(u"flag"_s), QByteArray());
+
+    dir.write(u"kept"_s, "content");
+    EXPECT_TRUE(files::create_empty_if_missing(dir.file(u"kept"_s)));
+    EXPECT_EQ(dir.read(u"kept"_s), "content");
+
+    QDir(dir.path()).mkdir(u"folder"_s);
+    EXPECT_FALSE(files::create_empty_if_missing(dir.file(u"folder"_s)));
+    EXPECT_FALSE(files::create_empty_if_missing(dir.file(u"absent/flag"_s)));
+}
+
+TEST(FileNames, PlainFileNames)
+{
+    struct Case {
+        QString name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {u"cm1.lec"_s, true},
+        {u"Léa Martin"_s, true},
+        {u"a..b"_s, true},
+        {u".hidden"_s, true},
+        {u"../x"_s, false},
+        {u"a/b"_s, false},
+        {u"a\\b"_s, false},
+        {u"..\\..\\x"_s, false},
+        {u"/etc/passwd"_s, false},
+        {u".."_s, false},
+        {u"."_s, false},
+        {u"..."_s, false},
+        {u" . "_s, false},
+        {u"   "_s, false},
+        {u""_s, false},
+        {u"a"_s + QChar(u'\0') + u"b"_s, false},
+        {u"a\nb"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(files::is_plain_file_name(c.name), c.plain);
+    }
+}
+
+} // namespace
+} // namespace dorvel
