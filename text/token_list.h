@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dorvel {
@@ -16,6 +17,14 @@ bool is_word_letter(QChar c);
 
 // Hyphenated pronouns split off a verb ("dit-il"), matched as a substring of this.
 const QString& clitic_string();
+
+// The longest word kept; longer words are cut. Only the merged "d'abord" is longer
+// than its parts.
+inline constexpr qsizetype max_word_length = 25;
+
+// The counts are 16-bit, so a list never holds more tokens than a count can say;
+// the rest of a longer text is not cut.
+inline constexpr qsizetype max_tokens = 32767;
 
 // The counts of the current text, kept in the program state.
 struct TextCounts {
@@ -28,6 +37,9 @@ struct TextCounts {
     std::int16_t dictionary_built = 0;
 };
 
+// Words sit at first_word_index() + 2k, separators in between; a word may be empty
+// (a hyphen standing alone) and a separator may be empty (a lone carriage return
+// between two words), so the alternation always holds.
 class TokenList {
 public:
     qsizetype count() const { return tokens_.size(); }
@@ -46,6 +58,7 @@ public:
     void append(const QString& token) { tokens_.append(token); }
     QString& last() { return tokens_.last(); }
     void remove_last() { tokens_.removeLast(); }
+    void truncate(qsizetype count) { tokens_.resize(std::min(count, tokens_.size())); }
 
 private:
     QStringList tokens_;
@@ -61,6 +74,10 @@ enum class SentenceProblem { none, no_punctuation, no_sentence };
 struct SentenceCount {
     std::int16_t count = 0;
     SentenceProblem problem = SentenceProblem::none;
+    // The sentences counted, in order, leading spaces removed; a sentence continued
+    // after a lower-case start is one entry. Holds count entries (unless the count
+    // saturated).
+    QStringList sentences;
 };
 
 // Counts the sentences (terminators ".?!;"); the caller shows the message that goes
@@ -73,7 +90,8 @@ SentenceCount count_sentences(const QString& text);
 void build_token_list(const QString& text, TokenList& list, TextCounts& counts);
 
 // One sentence cut into items (words and the marks ",;.!?:¡¿") and words, for the
-// mixed-sentence exercise.
+// mixed-sentence exercise. words keeps the order of the sentence; the exercise sorts
+// it. A word still open when the sentence ends is not taken.
 struct SentenceItems {
     QStringList items;
     QStringList words;
