@@ -25,9 +25,15 @@ TextRead read_text_file(const QString& path)
         result.status = TextReadStatus::too_long;
         return result;
     }
+    // At most one byte more than allowed: a file that grew since its size was taken is
+    // still refused as too long, and a device that never ends cannot hold us.
     const QByteArray bytes = file.read(max_text_bytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > max_text_bytes)
+    if (file.error() != QFileDevice::NoError)
         return result;
+    if (bytes.size() > max_text_bytes) {
+        result.status = TextReadStatus::too_long;
+        return result;
+    }
     result.content = cp1252::decode(bytes);
     result.status = bytes.size() < short_text_bytes ? TextReadStatus::ok_short : TextReadStatus::ok;
     return result;

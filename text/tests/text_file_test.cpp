@@ -1,0 +1,80 @@
+// Reading a text file: size limits, failures and the Windows-1252 decoding.
+
+#include "text/tests/test_helpers.h"
+#include "text/text_file.h"
+
+#include "testsupport/temp_program_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+struct SizeCase {
+    std::string name;
+    qsizetype bytes;
+    TextReadStatus status;
+    bool read;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextFileSize : public ::testing::TestWithParam<SizeCase> { };
+
+TEST_P(TextFileSize, ReadsOrRefuses)
+{
+    const SizeCase& c = GetParam();
+    test::TempProgramDir dir;
+    dir.write(u"texte.txt"_s, QByteArray(c.bytes, 'a'));
+    const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.content.size(), c.read ? c.bytes : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TextFileSize,
+    ::testing::Values(SizeCase {"largest_read", 1700, TextReadStatus::ok, true},
+        SizeCase {"one_byte_too_many", 1701, TextReadStatus::too_long, false},
+        SizeCase {"far_too_long", 100000, TextReadStatus::too_long, false},
+        SizeCase {"short_warned", 99, TextReadStatus::ok_short, true},
+        SizeCase {"shortest_unwarned", 100, TextReadStatus::ok, true},
+        SizeCase {"empty_file", 0, TextReadStatus::ok_short, true}),
+    test::CaseName());
+
+TEST(TextFile, MissingFileOrFolderIsUnreadable)
+{
+    test::TempProgramDir dir;
+    dir.write(u"sous/texte.txt"_s, "Il dort.");
+    for (const QString& path : {dir.file(u"absent.txt"_s), dir.file(u"sous"_s), QString()}) {
+        const TextRead result = read_text_file(path);
+        EXPECT_EQ(result.status, TextReadStatus::unreadable) << path.toStdString();
+        EXPECT_TRUE(result.content.isEmpty());
+    }
+}
+
+TEST(TextFile, DecodesWindows1252AndKeepsLineBreaks)
+{
+    test::TempProgramDir dir;
+    dir.write(u"texte.txt"_s, QByteArray("L'\xe9t\xe9, un \x9cuf co\xfbte 5\x80.\r\nFin."));
+    const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
+    EXPECT_EQ(result.status, TextReadStatus::ok_short);
+    EXPECT_EQ(result.content, u"L'été, un œuf coûte 5€.\r\nFin."_s);
+}
+
+TEST(TextFile, StartTextNameIgnoresCaseAndFolder)
+{
+    EXPECT_TRUE(is_start_text_name(u"intro.txt"_s));
+    EXPECT_TRUE(is_start_text_name(u"INTRO.TXT"_s));
+    EXPECT_TRUE(is_start_text_name(u"/prog/dorvel/Intro.Txt"_s));
+    EXPECT_FALSE(is_start_text_name(u"intro.txt.bak"_s));
+    EXPECT_FALSE(is_start_text_name(u"/prog/dorvel/autre.txt"_s));
+}
+
+} // namespace
+} // namespace dorvel
