@@ -47,7 +47,7 @@ bool starts_lower_case(QChar c)
 
 // "aujourd'hui" and "quelqu'un" keep their apostrophe inside the word; any other
 // apostrophe ends an elided word ("l'", "qu'").
-bool apostrophe_ends_word(const QString& acc)
+bool apostrophe_ends_word(QStringView acc)
 {
     const QString lower = cp1252::to_lower(acc);
     return lower != u"aujourd'"_s && lower != u"quelqu'"_s;
@@ -95,6 +95,18 @@ void append_word(QString acc, TokenList& list)
     }
 
     list.append(acc);
+}
+
+// Carriage returns vanish from separators (line feeds stay); a tab widens to 4 spaces.
+void append_separator_characters(QStringView characters, QString& separator)
+{
+    separator.reserve(separator.size() + characters.size());
+    for (const QChar c : characters) {
+        if (c == u'\t')
+            separator += u"    "_s;
+        else if (c != u'\r')
+            separator += c;
+    }
 }
 
 } // namespace
@@ -209,48 +221,39 @@ void build_token_list(const QString& text, TokenList& list, TextCounts& counts)
     counts.dictionary_built = 0;
     counts.first_token_kind = starts_with_word ? u"mot"_s : u"sep"_s;
 
+    const QStringView view(text);
     qsizetype pos = 0;
-    QString acc;
     while (pos < length) {
-        QChar c = text.at(pos);
-        if (is_word_letter(c)) {
-            bool elided = false;
+        bool elided = false;
+        if (is_word_letter(text.at(pos))) {
+            const qsizetype start = pos;
             for (;;) {
-                acc += c;
-                if (c == u'\'' && apostrophe_ends_word(acc)) {
-                    elided = true;
+                if (text.at(pos) == u'\''
+                    && apostrophe_ends_word(view.sliced(start, pos + 1 - start))) {
+                    elided = true; // pos stays on the apostrophe
                     break;
                 }
-                if (++pos >= length)
-                    break;
-                c = text.at(pos);
-                if (!is_word_letter(c))
+                if (++pos >= length || !is_word_letter(text.at(pos)))
                     break;
             }
-            append_word(acc, list);
-            acc.clear();
-            // The elided word's apostrophe is read again as the space that starts the
-            // following separator.
-            if (elided)
-                c = u' ';
+            append_word(text.mid(start, (elided ? pos + 1 : pos) - start), list);
         }
-        if (!is_word_letter(c)) {
-            for (;;) {
-                if (c == u'\t')
-                    acc += u"    "_s;
-                else if (c != u'\r')
-                    acc += c;
-                if (++pos >= length)
-                    break;
-                c = text.at(pos);
-                if (is_word_letter(c))
-                    break;
+        // The elided word's apostrophe is read again as the space that starts the
+        // following separator.
+        if (elided || (pos < length && !is_word_letter(text.at(pos)))) {
+            QString separator;
+            if (elided) {
+                separator += u' ';
+                ++pos;
             }
+            const qsizetype start = pos;
+            while (pos < length && !is_word_letter(text.at(pos)))
+                ++pos;
+            append_separator_characters(view.sliced(start, pos - start), separator);
             // A lone carriage return between two words leaves an empty separator, kept
             // so that words and separators still alternate.
-            if (!acc.isEmpty() || pos < length)
-                list.append(acc);
-            acc.clear();
+            if (!separator.isEmpty() || pos < length)
+                list.append(separator);
         }
     }
     list.truncate(max_tokens);
