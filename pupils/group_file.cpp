@@ -1,10 +1,123 @@
 #include "pupils/group_file.h"
 
+#include "platform/byte_lock.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
-#include "pupils/pupil_record.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <limits>
+#include <memory>
 
 namespace dorvel {
+
+namespace {
+
+// The whole file, however long it grows while the lock is held.
+constexpr qint64 whole_file = std::numeric_limits<qint64>::max();
+
+// Records a scan reads: every whole record, and a cut-short last one.
+qint64 records_held(qint64 length)
+{
+    return (length + pupil_record_size - 1) / pupil_record_size;
+}
+
+bool opened(RecordFile& file)
+{
+    return file.open() || file.open_read_only();
+}
+
+bool is_nameless(const PupilRecord& record)
+{
+    return record.name.trimmed().isEmpty() || record.name.startsWith(QChar(u'\0'));
+}
+
+// The lock an update holds on the whole group file. The lock is taken on a descriptor
+// of the file, then the path is checked to still lead to that same file: a rewrite by
+// another station renames a new file over the path, and a lock won on the old, now
+// nameless file would guard nothing.
+class GroupLock {
+public:
+    explicit GroupLock(const QString& path)
+        : file_(path)
+    {
+    }
+
+    // False when the file cannot be opened at all.
+    bool open() { return file_.open(QIODevice::ReadWrite); }
+
+    bool try_take()
+    {
+        lock_ = ByteRangeLock::try_acquire(file_.handle(), 0, whole_file);
+        if (lock_.held() && still_at_path())
+            return true;
+        lock_.release();
+        return false;
+    }
+
+private:
+    bool still_at_path() const
+    {
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(file_.handle(), &held) != 0)
+            return false;
+        if (::stat(QFile::encodeName(file_.fileName()).constData(), &named) != 0)
+            return false;
+        return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
+    QFile file_;
+    ByteRangeLock lock_; // released before file_ closes
+};
+
+// Takes the lock within the retry budget; null with the reason when it cannot.
+std::unique_ptr<GroupLock> lock_group(
+    const QString& path, const LockRetry& retry, GroupOutcome& failure)
+{
+    for (int attempt = 1; attempt <= std::max(retry.tries, 1); ++attempt) {
+        if (attempt > 1) {
+            if (retry.sleep)
+                retry.sleep(retry.interval);
+            else
+                QThread::msleep(static_cast<unsigned long>(retry.interval.count()));
+        }
+        // A fresh descriptor each time: a file renamed over the path meanwhile is the
+        // one to lock now.
+        auto lock = std::make_unique<GroupLock>(path);
+        if (!lock->open()) {
+            failure = GroupOutcome::file_error;
+            return nullptr;
+        }
+        if (lock->try_take())
+            return lock;
+    }
+    failure = GroupOutcome::locked;
+    return nullptr;
+}
+
+std::optional<qint64> find_in(RecordFile& file, const QByteArray& name_bytes)
+{
+    const qint64 n = records_held(file.length());
+    for (qint64 i = 1; i <= n; ++i) {
+        if (file.read(i).left(pupil_name_width) == name_bytes)
+            return i;
+    }
+    return std::nullopt;
+}
+
+GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& record)
+{
+    if (!file.write(record_no, encode_pupil_record(record)) || !file.flush())
+        return GroupOutcome::file_error;
+    return GroupOutcome::done;
+}
+
+} // namespace
 
 std::int32_t count_group_records(const QString& path)
 {
@@ -14,6 +127,143 @@ std::int32_t count_group_records(const QString& path)
     const double records = static_cast<double>(file.length()) / pupil_record_size;
     file.close();
     return saturate_i32(round_half_even(records));
+}
+
+GroupFile::GroupFile(QString path, LockRetry retry)
+    : path_(std::move(path))
+    , retry_(std::move(retry))
+{
+}
+
+std::int32_t GroupFile::count() const
+{
+    return count_group_records(path_);
+}
+
+std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
+{
+    RecordFile file(path_, pupil_record_size);
+    if (!opened(file))
+        return std::nullopt;
+    return decode_pupil_record(file.read(record_no));
+}
+
+std::optional<QList<PupilRecord>> GroupFile::read_all() const
+{
+    RecordFile file(path_, pupil_record_size);
+    if (!opened(file))
+        return std::nullopt;
+    QList<PupilRecord> records;
+    const qint64 n = records_held(file.length());
+    for (qint64 i = 1; i <= n; ++i)
+        records.append(decode_pupil_record(file.read(i)));
+    return records;
+}
+
+std::optional<qint64> GroupFile::find_by_name(const QString& name) const
+{
+    RecordFile file(path_, pupil_record_size);
+    if (!opened(file))
+        return std::nullopt;
+    return find_in(file, encode_pupil_name(name));
+}
+
+bool GroupFile::name_exists(const QString& name) const
+{
+    return find_by_name(name).has_value();
+}
+
+QStringList GroupFile::list_names() const
+{
+    RecordFile file(path_, pupil_record_size);
+    QStringList names;
+    if (!opened(file))
+        return names;
+    const qint64 n = records_held(file.length());
+    for (qint64 i = 1; i <= n; ++i) {
+        const QByteArray record = file.read(i);
+        if (!is_empty_record(record))
+            names.append(decode_pupil_record(record).name);
+    }
+    return names;
+}
+
+GroupOutcome GroupFile::write(qint64 record_no, const PupilRecord& record)
+{
+    if (record_no < 1)
+        return GroupOutcome::file_error;
+    GroupOutcome failure = GroupOutcome::done;
+    const auto lock = lock_group(path_, retry_, failure);
+    if (!lock)
+        return failure;
+    RecordFile file(path_, pupil_record_size);
+    if (!file.open())
+        return GroupOutcome::file_error;
+    return write_at(file, record_no, record);
+}
+
+GroupOutcome GroupFile::append(const PupilRecord& record)
+{
+    if (is_nameless(record))
+        return GroupOutcome::empty_name;
+    GroupOutcome failure = GroupOutcome::done;
+    const auto lock = lock_group(path_, retry_, failure);
+    if (!lock)
+        return failure;
+    RecordFile file(path_, pupil_record_size);
+    if (!file.open())
+        return GroupOutcome::file_error;
+    return write_at(file, records_held(file.length()) + 1, record);
+}
+
+GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missing)
+{
+    GroupOutcome failure = GroupOutcome::done;
+    const auto lock = lock_group(path_, retry_, failure);
+    if (!lock)
+        return failure;
+    RecordFile file(path_, pupil_record_size);
+    if (!file.open())
+        return GroupOutcome::file_error;
+    if (const auto at = find_in(file, encode_pupil_name(record.name)))
+        return write_at(file, *at, record);
+    if (!append_when_missing)
+        return GroupOutcome::not_found;
+    if (is_nameless(record))
+        return GroupOutcome::empty_name;
+    return write_at(file, records_held(file.length()) + 1, record);
+}
+
+GroupOutcome GroupFile::remove_record(const QString& name)
+{
+    GroupOutcome failure = GroupOutcome::done;
+    const auto lock = lock_group(path_, retry_, failure);
+    if (!lock)
+        return failure;
+    RecordFile file(path_, pupil_record_size);
+    if (!file.open())
+        return GroupOutcome::file_error;
+    const QByteArray name_bytes = encode_pupil_name(name);
+    const qint64 n = records_held(file.length());
+    QByteArray kept;
+    bool removed = false;
+    bool dropped_empty = false;
+    for (qint64 i = 1; i <= n; ++i) {
+        const QByteArray record = file.read(i);
+        if (record.left(pupil_name_width) == name_bytes)
+            removed = true;
+        else if (is_empty_record(record))
+            dropped_empty = true;
+        else
+            kept.append(record);
+    }
+    file.close();
+    // The new group is built in memory and replaces the old one in one rename, so no
+    // temporary file of an earlier run is ever read back. A file with nothing to drop
+    // is left as it is.
+    if ((removed || dropped_empty) && !files::write_atomically(path_, kept))
+        return GroupOutcome::file_error;
+    return removed ? GroupOutcome::done : GroupOutcome::not_found;
 }
 
 } // namespace dorvel
