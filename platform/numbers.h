@@ -16,7 +16,7 @@ inline QString number_text(qint64 n)
     return n >= 0 ? QString(QChar(u' ')) + QString::number(n) : QString::number(n);
 }
 
-// The design's Int: the largest integer not above x.
+// Int: the largest integer not above x (-2.5 gives -3).
 inline double int_floor(double x)
 {
     return std::floor(x);

@@ -24,7 +24,7 @@ struct Message {
 struct FileRequest {
     QString title;
     QString folder; // where the dialog opens
-    QString filter; // "text files (*.txt)|*.txt", the design's form
+    QString filter; // "text files (*.txt)|*.txt": description and patterns (see file_filter.h)
     QString suggested_name;
 };
 
