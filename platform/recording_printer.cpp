@@ -1,0 +1,67 @@
+#include "platform/recording_printer.h"
+
+#include <algorithm>
+
+namespace dorvel {
+
+RecordingPrinter::RecordingPrinter(int width, int height)
+    : width_(std::max(width, 1))
+    , height_(std::max(height, 1))
+{
+}
+
+void RecordingPrinter::draw_text(int row, int column, const QString& text)
+{
+    items_.append(PrintedItem {page(), row, column, text, font_size(), bold()});
+}
+
+void RecordingPrinter::draw_circle(double row, double column, double radius)
+{
+    circles_.append(PrintedCircle {page(), row, column, radius});
+}
+
+bool RecordingPrinter::begin_next_page()
+{
+    ++page_count_;
+    return true;
+}
+
+bool RecordingPrinter::finish_document()
+{
+    return job_succeeds_;
+}
+
+QStringList RecordingPrinter::page_text(int page) const
+{
+    QStringList lines;
+    for (const PrintedItem& item : items_) {
+        if (item.page != page)
+            continue;
+        while (lines.size() <= item.row)
+            lines.append(QString());
+        QString& line = lines[item.row];
+        const qsizetype end = item.column + item.text.size();
+        if (line.size() < end)
+            line.append(QString(end - line.size(), QLatin1Char(' ')));
+        line.replace(item.column, item.text.size(), item.text);
+    }
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) == QLatin1Char(' '))
+            --end;
+        line.truncate(end);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QList<QStringList> RecordingPrinter::pages_text() const
+{
+    QList<QStringList> pages;
+    for (int p = 1; p <= page_count_; ++p)
+        pages.append(page_text(p));
+    return pages;
+}
+
+} // namespace dorvel

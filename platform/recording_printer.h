@@ -1,0 +1,72 @@
+#pragma once
+// A printer that keeps everything it is asked to print, so tests can read a printout
+// as calls or as plain text lines.
+
+#include "platform/char_printer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace dorvel {
+
+struct PrintedItem {
+    int page = 1;
+    int row = 0;
+    int column = 0;
+    QString text;
+    double font_size = CharPrinter::grid_points;
+    bool bold = false;
+
+    friend bool operator==(const PrintedItem&, const PrintedItem&) = default;
+};
+
+struct PrintedCircle {
+    int page = 1;
+    double row = 0;
+    double column = 0;
+    double radius = 0;
+
+    friend bool operator==(const PrintedCircle&, const PrintedCircle&) = default;
+};
+
+class RecordingPrinter final : public CharPrinter {
+public:
+    // A4 with default margins at 12 points of monospace holds 79 columns by 58 rows.
+    static constexpr int default_width = 79;
+    static constexpr int default_height = 58;
+
+    explicit RecordingPrinter(int width = default_width, int height = default_height);
+
+    int page_width() const override { return width_; }
+    int page_height() const override { return height_; }
+
+    const QList<PrintedItem>& items() const { return items_; }
+    const QList<PrintedCircle>& circles() const { return circles_; }
+    // Pages begun: 1 plus the page breaks.
+    int page_count() const { return page_count_; }
+    // What end_document() reports; a test sets false to play a failed job.
+    void set_job_succeeds(bool succeeds) { job_succeeds_ = succeeds; }
+
+    // One page as text: line r holds row r, every item written over spaces from its
+    // column (a later item overwrites an earlier one), trailing spaces removed, up to the
+    // last row that holds text. Pages count from 1; an empty list for a page never begun.
+    QStringList page_text(int page) const;
+    QList<QStringList> pages_text() const;
+
+protected:
+    void draw_text(int row, int column, const QString& text) override;
+    void draw_circle(double row, double column, double radius) override;
+    bool begin_next_page() override;
+    bool finish_document() override;
+
+private:
+    int width_;
+    int height_;
+    QList<PrintedItem> items_;
+    QList<PrintedCircle> circles_;
+    int page_count_ = 1;
+    bool job_succeeds_ = true;
+};
+
+} // namespace dorvel
