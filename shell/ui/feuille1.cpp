@@ -1,0 +1,511 @@
+#include "shell/ui/feuille1.h"
+
+#include "platform/random.h"
+#include "shell/common/text_pipeline.h"
+#include "shell/ui/apropos.h"
+#include "shell/ui/mdi1.h"
+
+#include <QAction>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+Feuille1::Feuille1(AppContext context, MDI1& frame)
+    : ctx_(context)
+    , prompter_(context.services.prompter)
+    , frame_(frame)
+{
+    setObjectName(u"Feuille1"_s);
+    resize(window_width, window_height);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    setPalette(white);
+
+    text_box_ = new QPlainTextEdit(this);
+    text_box_->setObjectName(u"Texte1"_s);
+    text_box_->setFrameShape(QFrame::NoFrame);
+    text_box_->setReadOnly(true);
+    text_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_box_->viewport()->setCursor(Qt::ArrowCursor);
+    text_box_->installEventFilter(this);
+    text_box_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(text_box_);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(u"Timer1"_s);
+    connect(timer1_, &QTimer::timeout, this, &Feuille1::on_instructions_tick);
+    minuterie1_ = new QTimer(this);
+    minuterie1_->setObjectName(u"Minuterie1"_s);
+    connect(minuterie1_, &QTimer::timeout, this, &Feuille1::on_tutor_tick);
+
+    build_menus();
+    connect(&frame_, &MDI1::closing, this, &Feuille1::on_frame_closing);
+    frame_.add_main_child(this);
+}
+
+Feuille1::~Feuille1()
+{
+    remove_pupil_flag();
+}
+
+QMenu* Feuille1::add_menu(QMenu* parent, const QString& name, Str caption)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    if (parent == nullptr)
+        frame_.menuBar()->addMenu(menu);
+    else
+        parent->addMenu(menu);
+    captions_.append({menu->menuAction(), caption});
+    return menu;
+}
+
+QAction* Feuille1::add_item(QMenu* menu, const QString& name, Str caption)
+{
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    captions_.append({action, caption});
+    return action;
+}
+
+void Feuille1::build_menus()
+{
+    QMenu* file = add_menu(nullptr, u"file"_s, Str::texte);
+    file_ = file->menuAction();
+    nouveau_ = add_item(file, u"nouveau"_s, Str::saisir_nouveau_texte);
+    open_ = add_item(file, u"open"_s, Str::afficher_texte);
+    modifier_ = add_item(file, u"modifier"_s, Str::modifier_texte);
+    enregistrer_ = add_item(file, u"enregistrer"_s, Str::enregistrer_texte);
+    imprimer_ = add_item(file, u"imprimer"_s, Str::imprimer_texte);
+    quitter_ = add_item(file, u"quitter"_s, Str::quitter);
+    modifier_->setEnabled(false);
+    enregistrer_->setEnabled(false);
+    imprimer_->setEnabled(false);
+    connect(quitter_, &QAction::triggered, this, &Feuille1::on_quit);
+
+    // The library is a command of the menu bar itself, with no items.
+    bib_ = new QAction(this);
+    bib_->setObjectName(u"bib"_s);
+    frame_.menuBar()->addAction(bib_);
+    captions_.append({bib_, Str::bibliotheque});
+
+    QMenu* edition = add_menu(nullptr, u"edition"_s, Str::edition);
+    edition_ = edition->menuAction();
+    add_item(edition, u"edititem0"_s, Str::couper);
+    add_item(edition, u"edititem1"_s, Str::copier);
+    add_item(edition, u"edititem2"_s, Str::coller);
+    edition_->setEnabled(false);
+
+    QMenu* exo = add_menu(nullptr, u"exo"_s, Str::exercices);
+    exo_ = exo->menuAction();
+    add_item(exo, u"closure"_s, Str::closure);
+    QMenu* recons = add_menu(exo, u"recons"_s, Str::reconstitution);
+    add_item(recons, u"seul"_s, Str::reconstitution_seul);
+    add_item(recons, u"a_deux"_s, Str::reconstitution_a_deux);
+    add_item(exo, u"outils"_s, Str::mots_outils);
+    add_item(exo, u"flash"_s, Str::mots_eclairs);
+    add_item(exo, u"Ph_melang"_s, Str::phrase_melangee);
+    add_item(exo, u"Ph_incompl"_s, Str::phrase_incomplete);
+    add_item(exo, u"ph_espaces"_s, Str::phrase_sans_espaces);
+    add_item(exo, u"vitesse"_s, Str::lecture_rapide);
+    add_item(exo, u"mots_identiques"_s, Str::mots_identiques);
+    add_item(exo, u"intrus"_s, Str::intrus);
+    add_item(exo, u"ranger"_s, Str::ordre_alphabetique);
+    QMenu* memory_image = add_menu(exo, u"memory_image"_s, Str::memory_images);
+    add_item(memory_image, u"j_seul"_s, Str::memory_images_seul);
+    QMenu* j_ordi = add_menu(memory_image, u"j_ordi"_s, Str::memory_images_contre);
+    add_item(j_ordi, u"n_débutant"_s, Str::memory_images_debutant);
+    add_item(j_ordi, u"n_confirmé"_s, Str::memory_images_confirme);
+    QMenu* memory_mot = add_menu(exo, u"memory_mot"_s, Str::memory_mots);
+    add_item(memory_mot, u"j2_seul"_s, Str::memory_mots_seul);
+    QMenu* j2_ordi = add_menu(memory_mot, u"j2_ordi"_s, Str::memory_mots_contre);
+    add_item(j2_ordi, u"n2_débutant"_s, Str::memory_mots_debutant);
+    add_item(j2_ordi, u"n2_confirmé"_s, Str::memory_mots_confirme);
+    add_item(exo, u"quiz"_s, Str::quiz);
+    add_item(exo, u"texte_mel"_s, Str::texte_melange);
+    add_item(exo, u"ch_erreurs"_s, Str::texte_a_corriger);
+    exo_->setEnabled(false);
+
+    QMenu* eleve = add_menu(nullptr, u"eleve"_s, Str::eleve);
+    eleve_ = eleve->menuAction();
+    add_item(eleve, u"changer"_s, Str::liste_eleves)->setShortcut(QKeySequence(u"Ctrl+L"_s));
+    add_item(eleve, u"resul"_s, Str::resultats)->setShortcut(QKeySequence(u"Ctrl+R"_s));
+    progression_ = add_item(eleve, u"progression"_s, Str::progression);
+    progression_->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    progression_->setEnabled(false);
+    eleve_->setEnabled(false);
+
+    QMenu* groupe = add_menu(nullptr, u"groupe"_s, Str::groupe);
+    groupe_ = groupe->menuAction();
+    add_item(groupe, u"changer_c"_s, Str::liste_groupes);
+    add_item(groupe, u"res_groupe"_s, Str::resultats_groupe);
+    add_item(groupe, u"resul_gr"_s, Str::exporter_resultats_groupe);
+    add_item(groupe, u"creer_g"_s, Str::gestion_groupes);
+    groupe_->setEnabled(false);
+
+    // "?" is a sign, not a word of the interface texts.
+    auto* infos = new QMenu(u"?"_s, this);
+    infos->setObjectName(u"infos"_s);
+    infos->menuAction()->setObjectName(u"infos"_s);
+    frame_.menuBar()->addMenu(infos);
+    infos_ = infos->menuAction();
+    menu_consigne_ = add_item(infos, u"menu_consigne"_s, Str::affichage_consignes);
+    tuteur_ = add_item(infos, u"tuteur"_s, Str::assistant_pedagogique);
+    tuteur_->setCheckable(true);
+    tuteur_->setChecked(true);
+    connect(tuteur_, &QAction::triggered, this, &Feuille1::on_tutor_clicked);
+    imp_exo_ = add_item(infos, u"imp_exo"_s, Str::impression_exercices);
+    imp_exo_->setCheckable(true);
+    imp_exo_->setEnabled(false);
+    nom_texte_ = add_item(infos, u"nom_texte"_s, Str::informations);
+    nom_texte_->setEnabled(false);
+    dico_ = add_item(infos, u"dico"_s, Str::dictionnaire);
+    dico_->setEnabled(false);
+    add_item(infos, u"aide"_s, Str::aide);
+    add_item(infos, u"bulleaide"_s, Str::info_bulles)->setCheckable(true);
+    add_item(infos, u"pref"_s, Str::preferences);
+    add_item(infos, u"passwrd"_s, Str::professeur);
+    about_ = add_item(infos, u"about"_s, Str::a_propos);
+    connect(about_, &QAction::triggered, this, &Feuille1::on_about);
+}
+
+void Feuille1::set_captions()
+{
+    for (const auto& [action, caption] : std::as_const(captions_))
+        action->setText(ctx_.strings[caption]);
+}
+
+void Feuille1::load(const StartText& start)
+{
+    ProgramState& state = ctx_.state;
+    set_captions();
+    {
+        const WaitCursor hourglass;
+        ctx_.services.random.seed(clock_seed());
+        prepare_main_window_state(state, ctx_.strings);
+        eleve_->setText(ctx_.strings[Str::eleve_deux_points] + state.pupil_name);
+        bib_->setText(library_caption(state, ctx_.strings));
+        groupe_->setText(ctx_.strings[Str::groupe_deux_points] + state.group_file);
+        nom_texte_->setEnabled(false);
+        minuterie1_->setInterval(tutor_interval_ms);
+        timer1_->setInterval(instructions_interval_ms);
+        minuterie1_->start();
+    }
+
+    if (!read_current_text(start.path, state, ctx_.strings, prompter_))
+        return;
+    if (!load_text())
+        return;
+    state.text_name = start.name;
+    setWindowTitle(u"Dorvel: "_s + state.text_name);
+    if (start.from_command_line) {
+        state.command_line_mode = true;
+        disable_teacher_menus();
+    }
+}
+
+void Feuille1::apply_instructions_mode()
+{
+    if (ctx_.state.instructions_mode == 1) {
+        timer1_->start();
+        file_->setEnabled(false);
+    } else {
+        timer1_->stop();
+        menu_consigne_->setEnabled(false);
+    }
+}
+
+bool Feuille1::load_text()
+{
+    ProgramState& state = ctx_.state;
+    const QString previous = display_text_;
+    set_display_text(state.text_content);
+    TextChange change;
+    {
+        const WaitCursor hourglass;
+        change = make_text_current(previous, state, ctx_.strings, prompter_);
+    }
+    set_display_text(change.display_text);
+    if (!change.accepted)
+        return false;
+    set_background_shown(false);
+    text_box_->show();
+    enable_text_menus();
+    frame_.show_strip(true);
+    return true;
+}
+
+void Feuille1::set_display_text(const QString& text)
+{
+    display_text_ = text;
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(display_font_size(ctx_.state.text_content));
+    text_box_->setFont(font);
+    text_box_->setPlainText(display_form(text));
+}
+
+void Feuille1::set_background_shown(bool shown)
+{
+    background_shown_ = shown;
+    update();
+}
+
+void Feuille1::enable_text_menus()
+{
+    for (QAction* a : {exo_, dico_, nom_texte_, eleve_, imprimer_, imp_exo_, groupe_})
+        a->setEnabled(true);
+    enregistrer_->setEnabled(false);
+    edition_->setEnabled(false);
+    modifier_->setEnabled(ctx_.state.text_modification_protected == 0);
+}
+
+void Feuille1::disable_teacher_menus()
+{
+    // The pupil works on the given text only.
+    for (QAction* a : {bib_, open_, modifier_, nouveau_, imprimer_, infos_})
+        a->setEnabled(false);
+}
+
+bool Feuille1::event(QEvent* event)
+{
+    if (swallow_keys_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return true;
+    return QWidget::event(event);
+}
+
+bool Feuille1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_box_ && swallow_keys_
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Feuille1::on_instructions_tick()
+{
+    tuteur_->setChecked(false);
+    open_instructions_window();
+}
+
+void Feuille1::on_tutor_tick()
+{
+    // The advice window is modal: ticks that come while it is open wait for it.
+    if (in_tutor_tick_)
+        return;
+    if (!advice_due(ctx_.state, ctx_.strings, !text_box_->isHidden(), tuteur_->isChecked()))
+        return;
+    in_tutor_tick_ = true;
+    open_advice_window();
+    const int exercise = exercise_for_advice(ctx_.state.advised_exercise);
+    if (exercise != 0)
+        launch_exercise(exercise);
+    in_tutor_tick_ = false;
+}
+
+void Feuille1::on_tutor_clicked(bool checked)
+{
+    if (checked)
+        ctx_.state.advice_suppressed = 0;
+    if (minuterie1_->isActive())
+        minuterie1_->stop();
+    else
+        minuterie1_->start();
+}
+
+void Feuille1::on_quit()
+{
+    if (ctx_.state.results_dirty != 0)
+        save_pupil();
+    remove_pupil_flag();
+    Q_EMIT program_ending();
+}
+
+void Feuille1::on_frame_closing()
+{
+    if (ctx_.state.results_dirty != 0)
+        save_pupil();
+}
+
+void Feuille1::on_about()
+{
+    apropos about(ctx_, this);
+    about.exec();
+}
+
+void Feuille1::open_instructions_window()
+{
+    Q_EMIT instructions_window_requested();
+}
+
+void Feuille1::open_advice_window()
+{
+    Q_EMIT advice_window_requested();
+}
+
+void Feuille1::launch_exercise(int exercise)
+{
+    Q_EMIT exercise_launch_requested(exercise);
+}
+
+void Feuille1::save_pupil()
+{
+    Q_EMIT pupil_save_requested();
+}
+
+void Feuille1::remove_pupil_flag()
+{
+    Q_EMIT pupil_flag_release_requested();
+}
+
+namespace {
+
+// One letter jumping out of the book.
+struct FlyingLetter {
+    QChar letter;
+    double x; // fraction of the width
+    double y; // fraction of the height
+    double size;
+    double angle;
+    QColor colour;
+};
+
+void draw_page(QPainter& p, const QPointF& spine_top, const QPointF& spine_bottom, double width,
+    double bulge, int direction)
+{
+    const double dx = direction * width;
+    QPainterPath page;
+    page.moveTo(spine_bottom);
+    page.cubicTo(spine_bottom + QPointF(dx * 0.35, bulge), spine_bottom + QPointF(dx * 0.7, bulge),
+        spine_bottom + QPointF(dx, 0));
+    page.lineTo(spine_top + QPointF(dx, 0));
+    page.cubicTo(
+        spine_top + QPointF(dx * 0.7, bulge), spine_top + QPointF(dx * 0.35, bulge), spine_top);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(190, 170, 130), 1.5));
+    p.setBrush(QColor(255, 250, 232));
+    p.drawPath(page);
+
+    // Lines of writing on the page, following its curve.
+    p.setPen(QPen(QColor(170, 180, 200), 2, Qt::SolidLine, Qt::RoundCap));
+    const double height = spine_bottom.y() - spine_top.y();
+    for (int i = 1; i <= 7; ++i) {
+        const double t = i / 8.5;
+        const double y = spine_top.y() + height * t;
+        const double from = direction * width * 0.12;
+        const double to = direction * width * (i == 7 ? 0.55 : 0.88);
+        QPainterPath line;
+        line.moveTo(spine_top.x() + from, y + bulge * 0.55);
+        line.quadTo(
+            spine_top.x() + (from + to) / 2, y + bulge * 0.85, spine_top.x() + to, y + bulge * 0.2);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+    }
+}
+
+} // namespace
+
+void Feuille1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!background_shown_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = width();
+    const double h = height();
+    const double unit = std::min(w / window_width, h / window_height);
+
+    // A soft sun and a green meadow line.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 150));
+    p.drawEllipse(QPointF(w * 0.86, h * 0.16), 38 * unit, 38 * unit);
+    p.setBrush(QColor(220, 242, 210));
+    p.drawEllipse(QPointF(w * 0.5, h * 1.18), w * 0.75, h * 0.36);
+
+    // The open book: a blue cover under two curved pages.
+    const QPointF spine_top(w * 0.5, h * 0.50);
+    const QPointF spine_bottom(w * 0.5, h * 0.86);
+    const double page_width = 150 * unit;
+    const double bulge = -16 * unit;
+    QPainterPath cover;
+    cover.addRoundedRect(
+        QRectF(spine_top.x() - page_width - 10 * unit, spine_top.y() + 6 * unit,
+            2 * page_width + 20 * unit, spine_bottom.y() - spine_top.y() + 8 * unit),
+        8 * unit, 8 * unit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 170));
+    p.drawPath(cover);
+    draw_page(p, spine_top, spine_bottom, page_width, bulge, -1);
+    draw_page(p, spine_top, spine_bottom, page_width, bulge, 1);
+    p.setPen(QPen(QColor(150, 120, 80), 2));
+    p.drawLine(spine_top, spine_bottom);
+
+    // Letters jumping out of the book.
+    const FlyingLetter letters[] = {
+        {u'A', 0.22, 0.36, 54, -18, QColor(230, 60, 60)},
+        {u'b', 0.33, 0.22, 46, -8, QColor(50, 160, 70)},
+        {u'c', 0.44, 0.12, 42, 6, QColor(250, 150, 20)},
+        {u'L', 0.56, 0.10, 48, -6, QColor(60, 110, 220)},
+        {u'é', 0.67, 0.20, 44, 10, QColor(160, 70, 190)},
+        {u'm', 0.78, 0.34, 50, 16, QColor(0, 160, 170)},
+        {u'o', 0.40, 0.33, 32, 12, QColor(240, 90, 140)},
+        {u't', 0.60, 0.32, 34, -12, QColor(120, 170, 30)},
+    };
+    for (const FlyingLetter& l : letters) {
+        QFont font;
+        font.setFamilies({u"Comic Sans MS"_s, u"DejaVu Sans"_s});
+        font.setStyleHint(QFont::SansSerif);
+        font.setWeight(QFont::Black);
+        font.setPixelSize(static_cast<int>(std::lround(l.size * unit)));
+        p.save();
+        p.translate(w * l.x, h * l.y);
+        p.rotate(l.angle);
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, QString(l.letter));
+        const QRectF box = glyph.boundingRect();
+        glyph.translate(-box.center());
+        p.setPen(QPen(l.colour.darker(130), 1.5 * unit));
+        p.setBrush(l.colour);
+        p.drawPath(glyph);
+        p.restore();
+    }
+
+    // A few small stars between the letters.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 40));
+    const QPointF stars[] = {{0.28, 0.14}, {0.50, 0.26}, {0.73, 0.10}, {0.16, 0.52}, {0.85, 0.50}};
+    for (const QPointF& s : stars) {
+        const QPointF c(w * s.x(), h * s.y());
+        const double r = 7 * unit;
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            const double radius = i % 2 == 0 ? r : r * 0.45;
+            star << c + QPointF(radius * std::cos(a), -radius * std::sin(a));
+        }
+        p.drawPolygon(star);
+    }
+}
+
+} // namespace dorvel

@@ -1,0 +1,67 @@
+#include "shell/ui/intro.h"
+
+#include "shell/ui/apropos.h"
+#include "shell/ui/feuille1.h"
+#include "shell/ui/mdi1.h"
+#include "shell/ui/wait_cursor.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+Intro::Intro(StartupParameters parameters, Services services)
+    : parameters_(std::move(parameters))
+    , services_(services)
+    , instance_(u"Dorvel32"_s, parameters_.runtime_dir)
+{
+}
+
+Intro::~Intro()
+{
+    // The windows go first: they still read the state and the texts while they close.
+    frame_.reset();
+}
+
+bool Intro::run()
+{
+    if (!instance_.acquire())
+        return false;
+
+    strings_.emplace(fill_interface_strings());
+    begin_program_state(state_, *strings_, parameters_.executable_dir, parameters_.version);
+    context_.emplace(AppContext {state_, *strings_, services_});
+    read_teacher_password(state_);
+
+    {
+        apropos about(*context_);
+        about.exec();
+    }
+
+    read_start_settings(state_);
+
+    {
+        const WaitCursor hourglass;
+        frame_ = std::make_unique<MDI1>(*context_);
+        main_window_ = new Feuille1(*context_, *frame_);
+        QObject::connect(
+            main_window_, &Feuille1::program_ending, frame_.get(), [this]() { end_program(); });
+        QObject::connect(
+            frame_.get(), &MDI1::closing, frame_.get(), []() { QCoreApplication::exit(0); });
+        main_window_->load(
+            start_text_of(parameters_.arguments, state_.program_dir, parameters_.working_dir));
+        frame_->show();
+        main_window_->show();
+        main_window_->apply_instructions_mode();
+    }
+    return true;
+}
+
+void Intro::end_program()
+{
+    frame_->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace dorvel

@@ -1,0 +1,118 @@
+#include "shell/ui/mdi1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+MDI1::MDI1(AppContext context, QWidget* parent)
+    : QMainWindow(parent)
+    , ctx_(context)
+    , caption_(u"DORVEL 32 bits "_s)
+{
+    setObjectName(u"MDI1"_s);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    area_ = new QMdiArea(central);
+    area_->setBackground(Qt::white);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->viewport()->installEventFilter(this);
+    layout->addWidget(area_, 1);
+
+    strip_ = new QWidget(central);
+    strip_->setObjectName(u"Image1"_s);
+    strip_->setFixedHeight(strip_height);
+    strip_->setAutoFillBackground(true);
+    QPalette grey = strip_->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip_->setPalette(grey);
+    strip_->hide();
+    layout->addWidget(strip_);
+
+    setCentralWidget(central);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    // Load: no icon pressed, no strip menu open, centred on the screen.
+    pressed_icon_ = 0;
+    ctx_.state.strip_popup_open = 0;
+    resize(frame_width, frame_height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.left() + (s.width() - frame_width) / 2, s.top() + (s.height() - frame_height) / 2);
+    }
+    update_title();
+}
+
+void MDI1::show_strip(bool shown)
+{
+    strip_->setVisible(shown);
+}
+
+void MDI1::set_caption(const QString& caption)
+{
+    caption_ = caption;
+    update_title();
+}
+
+QMdiSubWindow* MDI1::add_main_child(QWidget* child)
+{
+    // The child is not maximised the MDI way (that would put its control box in the menu
+    // bar); it is kept at the size of the area instead.
+    main_child_ = area_->addSubWindow(child, Qt::FramelessWindowHint);
+    connect(child, &QWidget::windowTitleChanged, this, &MDI1::update_title);
+    connect(main_child_, &QObject::destroyed, this, [this]() {
+        main_child_ = nullptr;
+        update_title();
+    });
+    fit_main_child();
+    update_title();
+    return main_child_;
+}
+
+void MDI1::update_title()
+{
+    const QString child_title = main_child_ != nullptr && main_child_->widget() != nullptr
+        ? main_child_->widget()->windowTitle()
+        : QString();
+    if (child_title.isEmpty())
+        setWindowTitle(caption_);
+    else
+        setWindowTitle(caption_ + u" - ["_s + child_title + u"]"_s);
+}
+
+void MDI1::fit_main_child()
+{
+    if (main_child_ != nullptr)
+        main_child_->setGeometry(area_->viewport()->rect());
+}
+
+bool MDI1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport() && event->type() == QEvent::Resize)
+        fit_main_child();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDI1::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    event->accept();
+}
+
+} // namespace dorvel

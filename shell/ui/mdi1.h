@@ -1,0 +1,61 @@
+#pragma once
+// MDI1: the frame window of the main program. Holds the MDI area where the main text
+// window and the exercise windows live, the picture strip Image1 at its bottom, and the
+// menu bar the main window's menus show on.
+
+#include "shell/common/app_context.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace dorvel {
+
+class MDI1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // 9510 x 7080 twips at 15 twips per pixel.
+    static constexpr int frame_width = 634;
+    static constexpr int frame_height = 472;
+    static constexpr int strip_height = 44;
+
+    explicit MDI1(AppContext context, QWidget* parent = nullptr);
+
+    QMdiArea* area() const { return area_; }
+    QWidget* strip() const { return strip_; }
+    void show_strip(bool shown);
+
+    // The frame's own caption; while the main child is shown filling the area, the title
+    // reads caption + " - [" + child title + "]", as a maximised child's does.
+    const QString& caption() const { return caption_; }
+    void set_caption(const QString& caption);
+
+    // Places the main child: borderless, without control box, filling the area.
+    QMdiSubWindow* add_main_child(QWidget* child);
+
+    int pressed_icon() const { return pressed_icon_; }
+
+Q_SIGNALS:
+    // The user closes the frame: the program is about to end.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update_title();
+    void fit_main_child();
+
+    AppContext ctx_;
+    QMdiArea* area_ = nullptr;
+    QWidget* strip_ = nullptr;
+    QMdiSubWindow* main_child_ = nullptr;
+    QString caption_;
+    int pressed_icon_ = 0;
+};
+
+} // namespace dorvel
