@@ -59,6 +59,14 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     update_title();
 }
 
+MDI1::~MDI1()
+{
+    // The children outlive this part of the frame: they must not call back into it.
+    area_->viewport()->removeEventFilter(this);
+    if (main_child_ != nullptr && main_child_->widget() != nullptr)
+        main_child_->widget()->disconnect(this);
+}
+
 void MDI1::show_strip(bool shown)
 {
     strip_->setVisible(shown);
@@ -76,10 +84,6 @@ QMdiSubWindow* MDI1::add_main_child(QWidget* child)
     // bar); it is kept at the size of the area instead.
     main_child_ = area_->addSubWindow(child, Qt::FramelessWindowHint);
     connect(child, &QWidget::windowTitleChanged, this, &MDI1::update_title);
-    connect(main_child_, &QObject::destroyed, this, [this]() {
-        main_child_ = nullptr;
-        update_title();
-    });
     fit_main_child();
     update_title();
     return main_child_;

@@ -6,6 +6,7 @@
 #include "shell/common/app_context.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QMdiArea;
@@ -23,6 +24,7 @@ public:
     static constexpr int strip_height = 44;
 
     explicit MDI1(AppContext context, QWidget* parent = nullptr);
+    ~MDI1() override;
 
     QMdiArea* area() const { return area_; }
     QWidget* strip() const { return strip_; }
@@ -53,7 +55,7 @@ private:
     AppContext ctx_;
     QMdiArea* area_ = nullptr;
     QWidget* strip_ = nullptr;
-    QMdiSubWindow* main_child_ = nullptr;
+    QPointer<QMdiSubWindow> main_child_;
     QString caption_;
     int pressed_icon_ = 0;
 };
