@@ -119,8 +119,10 @@ measure_one() {
     local kind="$1" dir exe class
     dir="$(mktemp -d "$work/run.XXXXXX")"
     if [[ $kind == dorvel ]]; then
-        # A fresh copy of the sample program directory, so no run sees the files of another.
-        cp -a "$build/bin/." "$dir/"
+        # A fresh copy of the sample program directory, so no run sees the files that another
+        # run (or a start by hand in build-bench/bin) left there.
+        cp -a "$root/sample/files/." "$dir/"
+        cp "$build/bin/Dorvel32" "$dir/"
         exe="$dir/Dorvel32"
         class=Dorvel32
     else
