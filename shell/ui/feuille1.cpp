@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -263,6 +264,40 @@ void Feuille1::set_display_text(const QString& text)
     font.setPointSize(display_font_size(ctx_.state.text_content));
     text_box_->setFont(font);
     text_box_->setPlainText(display_form(text));
+}
+
+QMainWindow* Feuille1::frame_window()
+{
+    return &frame_;
+}
+
+QMdiArea* Feuille1::mdi_area()
+{
+    return frame_.area();
+}
+
+QAction* Feuille1::menu_action(const QString& name)
+{
+    for (const auto& [action, caption] : std::as_const(captions_)) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return frame_.findChild<QAction*>(name);
+}
+
+void Feuille1::show_strip(bool shown)
+{
+    frame_.show_strip(shown);
+}
+
+bool Feuille1::strip_shown() const
+{
+    return !frame_.strip()->isHidden();
+}
+
+void Feuille1::set_frame_caption(const QString& caption)
+{
+    frame_.set_caption(caption);
 }
 
 void Feuille1::set_background_shown(bool shown)

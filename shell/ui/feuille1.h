@@ -5,6 +5,7 @@
 
 #include "shell/common/app_context.h"
 #include "shell/common/interface_strings.h"
+#include "shell/common/ui/main_window_host.h"
 #include "shell/startup.h"
 #include "shell/ui/wait_cursor.h"
 
@@ -23,7 +24,7 @@ namespace dorvel {
 
 class MDI1;
 
-class Feuille1 : public QWidget {
+class Feuille1 : public QWidget, public MainWindowHost {
     Q_OBJECT
 
 public:
@@ -48,23 +49,37 @@ public:
     // Makes state.text_content the displayed text through the pipeline and, when it has
     // a sentence, shows it with the strip and the menus of a loaded text. A refused text
     // leaves the previous one shown and the menus as they were. True when accepted.
-    bool load_text();
+    bool load_text() override;
 
     // The displayed text as the pipeline made it (CR LF kept); the text box shows it
     // with plain line breaks. Kept here because a text box gives back its text with
     // no-break spaces turned into spaces.
-    const QString& display_text() const { return display_text_; }
-    void set_display_text(const QString& text);
+    const QString& display_text() const override { return display_text_; }
+    void set_display_text(const QString& text) override;
 
     // While true (the text is displayed, not edited), every key at window level is
     // dropped, so typing only reaches the focused control of an open dialog.
     bool swallows_keys() const { return swallow_keys_; }
-    void set_swallow_keys(bool swallow) { swallow_keys_ = swallow; }
+    void set_swallow_keys(bool swallow) override { swallow_keys_ = swallow; }
 
     bool background_shown() const { return background_shown_; }
-    void set_background_shown(bool shown);
+    void set_background_shown(bool shown) override;
 
     QPlainTextEdit* text_box() const { return text_box_; }
+
+    // What the other subsystems' windows see of the main window.
+    QWidget* main_widget() override { return this; }
+    QMainWindow* frame_window() override;
+    QMdiArea* mdi_area() override;
+    QAction* menu_action(const QString& name) override;
+    QPlainTextEdit* text_box() override { return text_box_; }
+    void show_strip(bool shown) override;
+    bool strip_shown() const override;
+    void set_main_title(const QString& title) override { setWindowTitle(title); }
+    void set_frame_caption(const QString& caption) override;
+
+    // The instructions timer, stopped by the instructions window when it opens.
+    QTimer* instructions_timer() const { return timer1_; }
 
 Q_SIGNALS:
     // "Quitter": the pupil is saved and released; the program ends.

@@ -1,6 +1,7 @@
 #include "shell/ui/intro.h"
 
 #include "shell/ui/apropos.h"
+#include "shell/ui/features.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/mdi1.h"
 #include "shell/ui/wait_cursor.h"
@@ -45,6 +46,7 @@ bool Intro::run()
         const WaitCursor hourglass;
         frame_ = std::make_unique<MDI1>(*context_);
         main_window_ = new Feuille1(*context_, *frame_);
+        new Features(*context_, *main_window_, *frame_);
         QObject::connect(
             main_window_, &Feuille1::program_ending, frame_.get(), [this]() { end_program(); });
         QObject::connect(
