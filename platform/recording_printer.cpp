@@ -12,29 +12,30 @@ RecordingPrinter::RecordingPrinter(int width, int height)
 
 void RecordingPrinter::draw_text(int row, int column, const QString& text)
 {
-    items_.append(PrintedItem {page(), row, column, text, font_size(), bold()});
+    record_->items.append(PrintedItem {page(), row, column, text, font_size(), bold()});
 }
 
 void RecordingPrinter::draw_circle(double row, double column, double radius)
 {
-    circles_.append(PrintedCircle {page(), row, column, radius});
+    record_->circles.append(PrintedCircle {page(), row, column, radius});
 }
 
 bool RecordingPrinter::begin_next_page()
 {
-    ++page_count_;
+    ++record_->page_count;
     return true;
 }
 
 bool RecordingPrinter::finish_document()
 {
+    record_->ended = true;
     return job_succeeds_;
 }
 
-QStringList RecordingPrinter::page_text(int page) const
+QStringList PrintRecord::page_text(int page) const
 {
     QStringList lines;
-    for (const PrintedItem& item : items_) {
+    for (const PrintedItem& item : items) {
         if (item.page != page)
             continue;
         while (lines.size() <= item.row)
@@ -56,10 +57,10 @@ QStringList RecordingPrinter::page_text(int page) const
     return lines;
 }
 
-QList<QStringList> RecordingPrinter::pages_text() const
+QList<QStringList> PrintRecord::pages_text() const
 {
     QList<QStringList> pages;
-    for (int p = 1; p <= page_count_; ++p)
+    for (int p = 1; p <= page_count; ++p)
         pages.append(page_text(p));
     return pages;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace dorvel {
 
 struct PrintedItem {
@@ -30,6 +32,21 @@ struct PrintedCircle {
     friend bool operator==(const PrintedCircle&, const PrintedCircle&) = default;
 };
 
+// Everything one job printed. It outlives the printer, so a test can read a job the
+// program has already ended and thrown away.
+struct PrintRecord {
+    QList<PrintedItem> items;
+    QList<PrintedCircle> circles;
+    int page_count = 1; // pages begun: 1 plus the page breaks
+    bool ended = false; // end_document() was called
+
+    // One page as text: line r holds row r, every item written over spaces from its
+    // column (a later item overwrites an earlier one), trailing spaces removed, up to the
+    // last row that holds text. Pages count from 1; an empty list for a page never begun.
+    QStringList page_text(int page) const;
+    QList<QStringList> pages_text() const;
+};
+
 class RecordingPrinter final : public CharPrinter {
 public:
     // A4 with default margins at 12 points of monospace holds 79 columns by 58 rows.
@@ -41,18 +58,16 @@ public:
     int page_width() const override { return width_; }
     int page_height() const override { return height_; }
 
-    const QList<PrintedItem>& items() const { return items_; }
-    const QList<PrintedCircle>& circles() const { return circles_; }
+    const QList<PrintedItem>& items() const { return record_->items; }
+    const QList<PrintedCircle>& circles() const { return record_->circles; }
     // Pages begun: 1 plus the page breaks.
-    int page_count() const { return page_count_; }
+    int page_count() const { return record_->page_count; }
+    std::shared_ptr<const PrintRecord> record() const { return record_; }
     // What end_document() reports; a test sets false to play a failed job.
     void set_job_succeeds(bool succeeds) { job_succeeds_ = succeeds; }
 
-    // One page as text: line r holds row r, every item written over spaces from its
-    // column (a later item overwrites an earlier one), trailing spaces removed, up to the
-    // last row that holds text. Pages count from 1; an empty list for a page never begun.
-    QStringList page_text(int page) const;
-    QList<QStringList> pages_text() const;
+    QStringList page_text(int page) const { return record_->page_text(page); }
+    QList<QStringList> pages_text() const { return record_->pages_text(); }
 
 protected:
     void draw_text(int row, int column, const QString& text) override;
@@ -63,9 +78,7 @@ protected:
 private:
     int width_;
     int height_;
-    QList<PrintedItem> items_;
-    QList<PrintedCircle> circles_;
-    int page_count_ = 1;
+    std::shared_ptr<PrintRecord> record_ = std::make_shared<PrintRecord>();
     bool job_succeeds_ = true;
 };
 

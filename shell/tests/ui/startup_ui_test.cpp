@@ -5,6 +5,7 @@
 #include "platform/le_bytes.h"
 #include "testsupport/fakes.h"
 #include "testsupport/modal.h"
+#include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
 
@@ -33,6 +34,7 @@ namespace {
 
 using test::FakeClock;
 using test::ScriptedPrompter;
+using test::RecordingPrinters;
 using test::ScriptedRandom;
 using test::TempProgramDir;
 
@@ -73,8 +75,8 @@ protected:
     // Runs the start-up, pressing "Ok" in the about window.
     std::unique_ptr<Intro> start(const QStringList& arguments = {})
     {
-        auto intro
-            = std::make_unique<Intro>(parameters(arguments), Services {prompter, clock, random});
+        auto intro = std::make_unique<Intro>(
+            parameters(arguments), Services {prompter, clock, random, printers});
         test::close_next_modal();
         EXPECT_TRUE(intro->run());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "hourglass left on";
@@ -112,6 +114,7 @@ protected:
     ScriptedPrompter prompter;
     FakeClock clock;
     ScriptedRandom random;
+    RecordingPrinters printers;
 };
 
 TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
@@ -145,7 +148,7 @@ TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
 
 TEST_F(Startup, TheAboutWindowShowsVersionAndLanguageBeforeTheMainWindows)
 {
-    Intro intro(parameters(), Services {prompter, clock, random});
+    Intro intro(parameters(), Services {prompter, clock, random, printers});
     bool seen = false;
     test::on_next_modal([&](QWidget* w) {
         seen = true;
@@ -427,7 +430,7 @@ TEST_F(Startup, ASecondCopyEndsSilently)
 {
     const auto first = start();
     {
-        Intro second(parameters(), Services {prompter, clock, random});
+        Intro second(parameters(), Services {prompter, clock, random, printers});
         EXPECT_FALSE(second.run());
         EXPECT_EQ(second.frame(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
