@@ -92,10 +92,10 @@ private:
             }
             break;
         case 2:
-            mark_next_line(t, t.indexOf(u"\n«"), QStringView(line_start_guillemet));
+            mark_next_line(t, t.indexOf(u"\n«"), u"« ");
             break;
         case 4:
-            mark_next_line(t, t.indexOf(u"\n»"), QStringView(line_start_guillemet));
+            mark_next_line(t, t.indexOf(u"\n»"), u"» ");
             break;
         case 6:
             mark_next_line(t, t.indexOf(u"\n-"), u"-");

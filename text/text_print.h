@@ -21,9 +21,8 @@ int print_token_class(const QString& token);
 // The marks a line never starts with: "!", ":", ";", ".", ",", "?", "'".
 bool holds_print_punctuation(const QString& token);
 
-// What a guillemet at the start of a printed line (classes 2 and 4) is printed as: two
-// columns, so the word after it starts at column 3.
-inline constexpr char16_t line_start_guillemet[] = u"\";";
+// A guillemet that starts a printed line (classes 2 and 4) is printed as itself and a
+// space, "« " or "» ": two columns, so the word after it starts at column 3.
 
 struct TokenFlow {
     // Row of the first line; the flow starts at column 1 and lines are double-spaced.

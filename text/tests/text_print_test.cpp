@@ -129,13 +129,13 @@ INSTANTIATE_TEST_SUITE_P(PrintText, FlowLayout,
         FlowCase {"class1_dash_inside_a_line_prints_in_place",
             {u"va"_s, u"-"_s, u"t"_s, u"-"_s, u"il"_s}, {u" va-t-il"_s}},
         FlowCase {"class2_opening_guillemet_starts_a_line", {u"Fin"_s, u". \n« "_s, u"Oui"_s},
-            {u" Fin."_s, QString(), u" \";Oui"_s}},
+            {u" Fin."_s, QString(), u" « Oui"_s}},
         FlowCase {"class2_colon_before_the_line_feed_is_kept", {u"dit"_s, u" : \n« "_s, u"Oui"_s},
-            {u" dit :"_s, QString(), u" \";Oui"_s}},
+            {u" dit :"_s, QString(), u" « Oui"_s}},
         FlowCase {"class3_guillemet_ending_a_line", {u"dit"_s, u" «\n"_s, u"Oui"_s},
             {u" dit «"_s, QString(), u"   Oui"_s}},
         FlowCase {"class4_closing_guillemet_starts_a_line", {u"Oui"_s, u"\n» "_s, u"dit"_s},
-            {u" Oui"_s, QString(), u" \";dit"_s}},
+            {u" Oui"_s, QString(), u" » dit"_s}},
         FlowCase {"class5_closing_guillemet_ends_a_line", {u"Oui"_s, u" »\n"_s, u"Il"_s},
             {u" Oui »"_s, QString(), u" Il"_s}},
         FlowCase {"class6_dialogue_dash_starts_a_line", {u"dit"_s, u" : \n- "_s, u"Oui"_s},
@@ -168,8 +168,6 @@ TEST(PrintText, EveryCharacterIsPrintedOnceAtAnyPageWidth)
             printed += line;
         }
         printed.remove(u' ');
-        // A guillemet opening a line is printed as the program's two-column mark.
-        printed.replace(QString::fromUtf16(line_start_guillemet), u"«"_s);
         EXPECT_EQ(printed, expected);
     }
 }
