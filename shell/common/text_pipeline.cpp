@@ -37,6 +37,9 @@ bool read_current_text(
         break;
     case TextReadStatus::ok:
         break;
+    case TextReadStatus::not_text:
+        prompter.inform(not_text_message(read.bad_byte));
+        return false;
     case TextReadStatus::unreadable:
         if (!is_start_text_name(path))
             prompter.inform(u"Erreur lors d'une tentative d'ouverture de fichier."_s);

@@ -67,6 +67,57 @@ TEST(TextFile, DecodesWindows1252AndKeepsLineBreaks)
     EXPECT_EQ(result.content, u"L'été, un œuf coûte 5€.\r\nFin."_s);
 }
 
+// Binary files and damaged texts are refused whole instead of being shown as garbage;
+// every byte a text may hold still reads.
+TEST(TextFile, RefusesBytesNoTextHolds)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int bad_byte; // -1: read
+    };
+    const QByteArray sentence("Le chat dort.");
+    const Case cases[] = {
+        {"NUL byte", sentence + QByteArray(1, '\0') + sentence, 0},
+        {"other control byte", sentence + "\x01", 1},
+        {"form feed", sentence + "\x0C" + sentence, 12},
+        {"delete", sentence + "\x7F", 127},
+        {"undefined 0x81", sentence + "\x81", 0x81},
+        {"undefined 0x8D", sentence + "\x8D", 0x8D},
+        {"undefined 0x8F", sentence + "\x8F", 0x8F},
+        {"undefined 0x90", sentence + "\x90", 0x90},
+        {"undefined 0x9D", sentence + "\x9D", 0x9D},
+        {"Ctrl-Z inside the text", sentence + "\x1A" + sentence, 0x1A},
+        {"a picture", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 0x1A},
+        {"tab, line breaks and every defined high byte", sentence + "\t\r\n\x80\x9F\xA0\xFF", -1},
+    };
+    test::TempProgramDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(u"texte.txt"_s, c.bytes);
+        const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
+        if (c.bad_byte < 0) {
+            EXPECT_EQ(result.status, TextReadStatus::ok_short);
+            EXPECT_EQ(result.content.size(), c.bytes.size());
+        } else {
+            EXPECT_EQ(result.status, TextReadStatus::not_text);
+            EXPECT_EQ(result.bad_byte, c.bad_byte);
+            EXPECT_TRUE(result.content.isEmpty());
+        }
+    }
+    EXPECT_EQ(not_text_message(0),
+        u"Ce fichier n'est pas un texte : il contient un caractère invalide (octet de code 0)."_s);
+}
+
+TEST(TextFile, DropsTheEndMarkOfOldEditors)
+{
+    test::TempProgramDir dir;
+    dir.write(u"texte.txt"_s, "Le chat dort.\r\n\x1A\x1A");
+    const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
+    EXPECT_EQ(result.status, TextReadStatus::ok_short);
+    EXPECT_EQ(result.content, u"Le chat dort.\r\n"_s);
+}
+
 TEST(TextFile, StartTextNameIgnoresCaseAndFolder)
 {
     EXPECT_TRUE(is_start_text_name(u"intro.txt"_s));
