@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/files.h"
+#include "pupils/group_averages.h"
 #include "pupils/group_file.h"
 #include "pupils/pupil_record.h"
 #include "shell/common/text_pipeline.h"
@@ -88,12 +89,18 @@ void prepare_main_window_state(ProgramState& state, const InterfaceStrings& stri
         std::clamp<std::int32_t>(count, 0, std::numeric_limits<std::int16_t>::max()));
 
     state.pupil = new_pupil_record(strings[Str::nouveau]);
-    compute_group_averages_hook(state);
+    update_group_averages(state);
 }
 
-void compute_group_averages_hook(ProgramState& state)
+void update_group_averages(ProgramState& state)
 {
-    Q_UNUSED(state);
+    const GroupAveragesResult result
+        = compute_group_averages(GroupFile(files::resolve(state.program_dir, state.group_file)));
+    state.group_averages = result.averages;
+    if (result.outcome != GroupAveragesOutcome::file_error) {
+        state.pupil_count = static_cast<std::int16_t>(std::clamp<std::int32_t>(
+            result.record_count, 0, std::numeric_limits<std::int16_t>::max()));
+    }
 }
 
 StartText start_text_of(

@@ -46,9 +46,10 @@ void read_start_settings(ProgramState& state);
 // folder, the group file counted (created empty when missing), the pupil reset.
 void prepare_main_window_state(ProgramState& state, const InterfaceStrings& strings);
 
-// The group averages shown beside a pupil's results; computed by the results window's
-// rules once they exist. Called whenever the current group is set.
-void compute_group_averages_hook(ProgramState& state);
+// The averages of the current group file, shown beside a pupil's results, and its pupil
+// count. Run at start and whenever the current group changes; a group file that cannot
+// be read gives averages of 0 and keeps the count.
+void update_group_averages(ProgramState& state);
 
 // The start text: the whole command line (the arguments after the program's name joined
 // by spaces) taken as one path, or "intro.txt" of the program directory in whatever

@@ -3,6 +3,7 @@
 // Created at start with every field zero or empty; lives until the program ends.
 // Plain data: no behaviour, no globals; windows receive it through their context.
 
+#include "pupils/group_averages.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
 
@@ -31,6 +32,7 @@ struct ProgramState : TextCounts {
     QString group_file; // "inconnue.lec", relative to program_dir
     std::int16_t pupil_count = 0;
     std::int16_t results_dirty = 0;
+    GroupAverages group_averages; // of the current group, shown beside the pupil's results
 
     // The result of the exercise just finished.
     std::int16_t exercise_score = 0;
