@@ -88,6 +88,8 @@ struct ProgramState : TextCounts {
 
     QString reply_text;
     QString scratch_text;
+    // The word the pupil clicked in the word-list hint (aide_exo); empty when none.
+    QString transfert;
 
     // Set when the program runs on a text named on its command line.
     bool command_line_mode = false;
