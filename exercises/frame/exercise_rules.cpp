@@ -20,10 +20,10 @@ std::int32_t elapsed_seconds_between(qint64 start_ms, qint64 now_ms)
 {
     if (now_ms <= start_ms)
         return 0;
-    const qint64 ms = now_ms - start_ms;
-    // To the nearest second; the whole-second part cannot overflow a qint64 sum.
-    const qint64 seconds = ms / 1000 + (ms % 1000 >= 500 ? 1 : 0);
-    return seconds > std::numeric_limits<std::int32_t>::max()
+    // The difference of any two readings fits in 64 unsigned bits.
+    const quint64 ms = static_cast<quint64>(now_ms) - static_cast<quint64>(start_ms);
+    const quint64 seconds = ms / 1000 + (ms % 1000 >= 500 ? 1 : 0);
+    return seconds > static_cast<quint64>(std::numeric_limits<std::int32_t>::max())
         ? std::numeric_limits<std::int32_t>::max()
         : static_cast<std::int32_t>(seconds);
 }
