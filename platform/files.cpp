@@ -133,12 +133,21 @@ bool write_atomically(const QString& path, QByteArrayView bytes, QString* error)
     if (QFileInfo(path).isDir())
         return fail(u"un dossier porte ce nom"_s);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile commits a file cut short when the disk fills up
+    // or the file size limit is reached half-way (the short write is not reported).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(reason_of(file, path));
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString reason = reason_of(file, path);
-        file.cancelWriting();
-        return fail(reason);
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.error() == QFileDevice::NoError
+                ? u"écriture impossible (disque plein ?)"_s
+                : reason_of(file, path);
+            file.cancelWriting();
+            return fail(reason);
+        }
+        written += n;
     }
     if (!file.commit())
         return fail(reason_of(file, path));
