@@ -14,16 +14,6 @@ int cloze_slot_last(qsizetype stored_text_length)
     return stored_text_length > cloze_ten_boxes_above ? 9 : 4;
 }
 
-int cloze_text_size(qsizetype stored_text_length)
-{
-    return stored_text_length >= 600 ? 12 : 14;
-}
-
-double cloze_line_gap(int text_size)
-{
-    return text_size == 14 ? 2.0 : 0.0;
-}
-
 bool cloze_tutor_wanted(const PupilRecord& pupil)
 {
     return average_of(pupil, ResultSlot::cloze) < 8;
@@ -167,7 +157,7 @@ const QString& ClozeRun::box_text(int box) const
     return texts_.at(box);
 }
 
-int ClozeRun::box_mark(int box) const
+std::optional<MarkColour> ClozeRun::box_mark(int box) const
 {
     return marks_.at(box);
 }
@@ -214,17 +204,17 @@ std::optional<qsizetype> ClozeRun::expected_index() const
     return current_box().token_index;
 }
 
-ClozeRun::Next ClozeRun::answer(int mark_colour, bool tutor_on)
+ClozeRun::Next ClozeRun::answer(MarkColour verdict, bool tutor_on)
 {
     if (complete())
         return Next::nothing;
     const ClozeBox& box = current_box();
-    const int mark = box.covers_word ? mark_colour : mark_wrong;
-    if (mark == mark_wrong && tutor_on && box.covers_word && hint_level_ < 2) {
+    const MarkColour mark = box.covers_word ? verdict : MarkColour::red;
+    if (mark == MarkColour::red && tutor_on && box.covers_word && hint_level_ < 2) {
         ++hint_level_;
         return hint_level_ == 1 ? Next::first_hint : Next::second_hint;
     }
-    if (mark == mark_right || mark == mark_near)
+    if (mark == MarkColour::green || mark == MarkColour::olive)
         ++right_count_;
     marks_[current_slot_] = mark;
     texts_[current_slot_] = box.word;

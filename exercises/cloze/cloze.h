@@ -4,6 +4,7 @@
 // verdicts, the two tutor hints and what the run folds into the pupil's record. The
 // window (ui/newclosure.h) turns events into these calls and draws what they say.
 
+#include "exercises/frame/exercise_rules.h"
 #include "platform/random.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
@@ -20,12 +21,6 @@
 
 namespace dorvel {
 
-// Colours of the verdicts (numbers of the 16-colour palette), as the answer check gives
-// them in mark_colour.
-inline constexpr int mark_right = 2;
-inline constexpr int mark_near = 6;
-inline constexpr int mark_wrong = 12;
-
 // A text longer than this (stored text, CR LF counted as two characters) gets 10 boxes,
 // otherwise 5.
 inline constexpr qsizetype cloze_ten_boxes_above = 299;
@@ -35,11 +30,6 @@ inline constexpr int cloze_time_limit_seconds = 900;
 
 // Index of the last answer box: 9 for a text of more than 299 characters, else 4.
 int cloze_slot_last(qsizetype stored_text_length);
-
-// Drawing size in points: 12 for a text of 600 characters or more, else 14; the line
-// gap that goes with it (2 points at 14, none at 12).
-int cloze_text_size(qsizetype stored_text_length);
-double cloze_line_gap(int text_size);
 
 // The tutor helps in this exercise while the pupil's cloze average is below 8.
 bool cloze_tutor_wanted(const PupilRecord& pupil);
@@ -108,8 +98,8 @@ public:
     const ClozeBox& current_box() const;
     // The text of a box: what is typed while it is current, the covered word once closed.
     const QString& box_text(int box) const;
-    // 0 while a box is open, then the colour of its verdict.
-    int box_mark(int box) const;
+    // The colour of a closed box's verdict; none while it is open.
+    std::optional<MarkColour> box_mark(int box) const;
     int hint_level() const { return hint_level_; }
     int right_count() const { return right_count_; }
 
@@ -138,7 +128,7 @@ public:
     // Records the verdict on the current box's answer. A wrong answer in tutor mode first
     // gets the two hints (not for a box that covers no word); otherwise the box closes
     // showing its word in the verdict's colour.
-    Next answer(int mark_colour, bool tutor_on);
+    Next answer(MarkColour mark, bool tutor_on);
 
     // The score, right answers / boxes x 10, nearest with halves to even.
     int score() const;
@@ -146,7 +136,7 @@ public:
 private:
     ClozeChoice choice_;
     QStringList texts_;
-    QList<int> marks_;
+    QList<std::optional<MarkColour>> marks_;
     int current_slot_ = 0;
     int hint_level_ = 0;
     int right_count_ = 0;

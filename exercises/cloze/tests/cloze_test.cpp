@@ -52,15 +52,11 @@ QList<qsizetype> covered_indices(const ClozeChoice& c)
     return out;
 }
 
-TEST(ClozeSizes, LengthsOfTheStoredTextChooseBoxesAndFont)
+TEST(ClozeSizes, LengthOfTheStoredTextChoosesFiveOrTenBoxes)
 {
     EXPECT_EQ(cloze_slot_last(299), 4);
     EXPECT_EQ(cloze_slot_last(300), 9);
     EXPECT_EQ(cloze_slot_last(0), 4);
-    EXPECT_EQ(cloze_text_size(599), 14);
-    EXPECT_EQ(cloze_text_size(600), 12);
-    EXPECT_EQ(cloze_line_gap(14), 2.0);
-    EXPECT_EQ(cloze_line_gap(12), 0.0);
 }
 
 TEST(ClozeSizes, TutorHelpsBelowAnAverageOfEight)
@@ -238,7 +234,7 @@ TEST(ClozeTyping, LettersUpToTheWordsLengthAccentsBeyondIt)
 struct ScoreCase {
     const char* name;
     int slot_last;
-    QList<int> marks;
+    QList<int> marks; // 2 right, 6 near, 12 wrong
     int score;
 };
 
@@ -257,14 +253,16 @@ TEST(ClozeAnswers, ScoreIsTheShareOfRightAndNearAnswers)
         ClozeRun run(choose(t, c.slot_last, 0.0));
         for (qsizetype k = 0; k < c.marks.size(); ++k) {
             EXPECT_EQ(run.current_slot(), k);
-            const ClozeRun::Next next = run.answer(c.marks.at(k), false);
+            const auto mark = static_cast<MarkColour>(c.marks.at(k));
+            EXPECT_EQ(run.box_mark(int(k)), std::nullopt);
+            const ClozeRun::Next next = run.answer(mark, false);
             EXPECT_EQ(next, k + 1 == c.marks.size() ? complete : closed);
-            EXPECT_EQ(run.box_mark(int(k)), c.marks.at(k));
+            EXPECT_EQ(run.box_mark(int(k)), mark);
             EXPECT_EQ(run.box_text(int(k)), run.choice().boxes.at(k).word) << "the true word";
         }
         EXPECT_TRUE(run.complete());
         EXPECT_EQ(run.score(), c.score);
-        EXPECT_EQ(run.answer(2, false), nothing);
+        EXPECT_EQ(run.answer(MarkColour::green, false), nothing);
         EXPECT_FALSE(run.type_character(u'a'));
         EXPECT_EQ(run.expected_index(), std::nullopt);
     }
@@ -275,20 +273,20 @@ TEST(ClozeAnswers, TutorModeGivesTwoHintsBeforeAWrongAnswerCloses)
     using enum ClozeRun::Next;
     const Text t = cut(numbered_words(150));
     ClozeRun run(choose(t, 4, 0.0));
-    EXPECT_EQ(run.answer(mark_wrong, true), first_hint);
+    EXPECT_EQ(run.answer(MarkColour::red, true), first_hint);
     EXPECT_EQ(run.hint_level(), 1);
-    EXPECT_EQ(run.answer(mark_wrong, true), second_hint);
+    EXPECT_EQ(run.answer(MarkColour::red, true), second_hint);
     EXPECT_EQ(run.hint_level(), 2);
     EXPECT_EQ(run.current_slot(), 0);
-    EXPECT_EQ(run.answer(mark_wrong, true), closed);
-    EXPECT_EQ(run.box_mark(0), mark_wrong);
+    EXPECT_EQ(run.answer(MarkColour::red, true), closed);
+    EXPECT_EQ(run.box_mark(0), MarkColour::red);
     EXPECT_EQ(run.hint_level(), 0);
     // Right after a hint.
-    EXPECT_EQ(run.answer(mark_wrong, true), first_hint);
-    EXPECT_EQ(run.answer(mark_right, true), closed);
+    EXPECT_EQ(run.answer(MarkColour::red, true), first_hint);
+    EXPECT_EQ(run.answer(MarkColour::green, true), closed);
     EXPECT_EQ(run.right_count(), 1);
     // Without the tutor a wrong answer closes at once.
-    EXPECT_EQ(run.answer(mark_wrong, false), closed);
+    EXPECT_EQ(run.answer(MarkColour::red, false), closed);
 }
 
 TEST(ClozeAnswers, ABoxWithoutAWordIsWrongWithoutHints)
@@ -297,14 +295,14 @@ TEST(ClozeAnswers, ABoxWithoutAWordIsWrongWithoutHints)
     const Text t = cut(numbered_words(10, true));
     ClozeRun run(choose(t, 9, 0.9999));
     for (int k = 0; k < 6; ++k)
-        run.answer(mark_right, true);
+        run.answer(MarkColour::green, true);
     ASSERT_EQ(run.current_slot(), 6);
     EXPECT_EQ(run.expected_index(), std::nullopt);
-    EXPECT_EQ(run.answer(mark_right, true), closed) << "not judged on any word";
-    EXPECT_EQ(run.box_mark(6), mark_wrong);
+    EXPECT_EQ(run.answer(MarkColour::green, true), closed) << "not judged on any word";
+    EXPECT_EQ(run.box_mark(6), MarkColour::red);
     EXPECT_EQ(run.box_text(6), QString());
     for (int k = 7; k < 10; ++k)
-        run.answer(mark_right, true);
+        run.answer(MarkColour::green, true);
     EXPECT_EQ(run.score(), 6);
 }
 
