@@ -1,0 +1,43 @@
+// Fuzz target: installation.dat read from any bytes. The values kept always follow their
+// rules, what the program would write reads back the same, and reading through the
+// program directory never rewrites an existing file.
+
+#include "fuzz/fuzz_support.h"
+#include "platform/files.h"
+#include "shell/installation_settings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using namespace dorvel;
+
+void check_settings(const InstallationSettings& settings)
+{
+    FUZZ_CHECK(settings.default_password_code > 0);
+    FUZZ_CHECK(!settings.site_name.isEmpty());
+    FUZZ_CHECK(settings.site_name == settings.site_name.trimmed());
+    FUZZ_CHECK(!settings.site_name.contains(u'\n'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes = fuzz::bytes_of(data, size);
+    const InstallationSettings settings = decode_installation_settings(bytes);
+    check_settings(settings);
+    FUZZ_CHECK(decode_installation_settings(encode_installation_settings(settings)) == settings);
+
+    const QString dir = fuzz::scratch_dir();
+    const QString path = dir + u"installation.dat"_s;
+    fuzz::put_file(path, bytes);
+    FUZZ_CHECK(read_installation_settings(dir) == settings);
+    FUZZ_CHECK(*files::read_all(path) == bytes);
+
+    // A missing file is created with the defaults.
+    fuzz::remove_file(path);
+    FUZZ_CHECK(read_installation_settings(dir) == InstallationSettings {});
+    FUZZ_CHECK(decode_installation_settings(*files::read_all(path)) == InstallationSettings {});
+    return 0;
+}

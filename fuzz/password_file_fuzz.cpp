@@ -1,0 +1,78 @@
+// Fuzz target: the teacher password code and pw.dat. The first four bytes are the default
+// code (any 32-bit value), the next a typed password's length, then the password (UTF-16),
+// the rest the file.
+
+#include "fuzz/fuzz_support.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "shell/password.h"
+#include "shell/settings_files.h"
+
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using namespace dorvel;
+
+std::int32_t int32_of(QByteArrayView b)
+{
+    std::uint32_t v = 0;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i])) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+// 7 x the sum of position x code, counted in 64 bits and cut to 32 at the end.
+std::int32_t reference_code(const QString& text)
+{
+    std::uint64_t sum = 0;
+    std::uint64_t position = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const int code = cp1252::code_of(c);
+        sum += ++position * static_cast<std::uint64_t>(code < 0 ? '?' : code);
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(7u * sum));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const std::int32_t default_code = int32_of(input.bytes(4));
+    const QString typed = fuzz::utf16_of(input.bytes(2 * (input.byte() % 40)));
+    const QByteArrayView bytes = input.rest();
+
+    // The code of a typed password, whatever it holds.
+    const std::int32_t code = password_code_of(typed);
+    FUZZ_CHECK(code == reference_code(typed));
+    FUZZ_CHECK(code == password_code_of(cp1252::decode(cp1252::encode(typed))));
+
+    // Reading: a positive code, or the default.
+    const std::int32_t read = decode_password_code(bytes, default_code);
+    bool ok = false;
+    const int item = first_item(bytes).toInt(&ok);
+    FUZZ_CHECK(read == (ok && item > 0 ? item : default_code));
+
+    // Whatever is stored reads back as itself.
+    if (read > 0)
+        FUZZ_CHECK(decode_password_code(encode_password_code(read), -1) == read);
+
+    // Through the program directory: the file read, then the typed password stored.
+    const QString dir = fuzz::scratch_dir();
+    const QString path = dir + u"pw.dat"_s;
+    fuzz::put_file(path, bytes);
+    FUZZ_CHECK(read_password_code(dir, default_code) == read);
+    const bool stored = write_password_code(dir, code);
+    FUZZ_CHECK(stored == (code > 0));
+    FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read));
+    if (!stored)
+        FUZZ_CHECK(*files::read_all(path) == bytes);
+    FUZZ_CHECK(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        == QStringList {u"pw.dat"_s});
+    fuzz::remove_file(path);
+    FUZZ_CHECK(read_password_code(dir, default_code) == default_code);
+    return 0;
+}
