@@ -184,6 +184,10 @@ SentenceCount count_sentences(const QString& text)
                 while (start < current.size() && current.at(start) == u' ')
                     ++start;
                 current.remove(0, start);
+                // Spaces alone (a text whose last lines hold a space each) are no sentence:
+                // there is no first character to look at.
+                if (current.isEmpty())
+                    continue;
                 // An empty previous counts as ended, so a text starting in lower case
                 // loses its first sentence.
                 const bool previous_ended = previous.isEmpty() || previous.endsWith(u'!')

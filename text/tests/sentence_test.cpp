@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, SentenceTable,
             {u"Il dortbien."_s, u"Oui."_s}},
         SentenceCase {"last_segment_without_terminator", u"Il dort. Le chat"_s, 2, none,
             {u"Il dort."_s, u"Le chat"_s}},
-        SentenceCase {"trailing_line_break", u"Il dort. \r\n"_s, 1, none, {u"Il dort."_s}}),
+        SentenceCase {"trailing_line_break", u"Il dort. \r\n"_s, 1, none, {u"Il dort."_s}},
+        SentenceCase {
+            "trailing_lines_of_one_space", u"Il dort.\r\n \r\n \r\n "_s, 1, none, {u"Il dort."_s}}),
     test::CaseName());
 
 TEST(Sentences, CountSaturatesOnAHugeText)
