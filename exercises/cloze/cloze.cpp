@@ -74,19 +74,28 @@ public:
 
     void place_token(const QString& token, ClozeLayout& layout)
     {
+        if (!token.contains(u'\n') && !token.contains(u'\r')) {
+            place_piece(token, layout);
+            return;
+        }
         const QStringList lines = QString(token).remove(u'\r').split(u'\n');
         for (qsizetype n = 0; n < lines.size(); ++n) {
             if (n > 0)
                 new_line();
-            const QString& piece = lines.at(n);
-            if (piece.isEmpty())
-                continue;
-            const double w = metrics_.width(piece);
-            if (w > 10 && x_ + w > cloze_right)
-                new_line();
-            layout.texts.append({QPointF(x_, y_), piece});
-            x_ += w;
+            place_piece(lines.at(n), layout);
         }
+    }
+
+    // One line's part of a token.
+    void place_piece(const QString& piece, ClozeLayout& layout)
+    {
+        if (piece.isEmpty())
+            return;
+        const double w = metrics_.width(piece);
+        if (w > 10 && x_ + w > cloze_right)
+            new_line();
+        layout.texts.append({QPointF(x_, y_), piece});
+        x_ += w;
     }
 
     double bottom() const { return y_ + metrics_.line_height; }
