@@ -109,10 +109,7 @@ void ExerciseClock::tick()
     if (!running() || limit_sent_)
         return;
     if (modal_open()) {
-        if (!held_) {
-            held_ = true;
-            watch_modal();
-        }
+        hold_tick();
         return;
     }
     held_ = false;
@@ -126,11 +123,26 @@ void ExerciseClock::tick()
     Q_EMIT ticked(elapsed);
 }
 
-void ExerciseClock::watch_modal()
+void ExerciseClock::hold_tick()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        new ModalWatch(
-            modal, [this]() { deliver_held(); }, this);
+    held_ = true;
+    if (holds_ > 0)
+        return; // the last Hold delivers it
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!watching_) {
+            watching_ = true;
+            new ModalWatch(
+                modal,
+                [this]() {
+                    watching_ = false;
+                    deliver_held();
+                },
+                this);
+        }
+        return;
+    }
+    // A modal window closing, or a pop-up menu: look again shortly.
+    QTimer::singleShot(recheck_ms, this, &ExerciseClock::deliver_held);
 }
 
 void ExerciseClock::deliver_held()

@@ -69,7 +69,9 @@ Q_SIGNALS:
 private:
     bool modal_open() const;
     void deliver_held();
-    void watch_modal();
+    void hold_tick();
+
+    static constexpr int recheck_ms = 50;
 
     const Clock& clock_;
     QTimer* timer_ = nullptr;
@@ -80,6 +82,7 @@ private:
     int holds_ = 0;
     int base_loop_level_ = 0;
     bool held_ = false;
+    bool watching_ = false;
     bool limit_sent_ = false;
 };
 

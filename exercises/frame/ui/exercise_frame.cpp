@@ -165,10 +165,9 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
 
 ExerciseFrame::~ExerciseFrame()
 {
+    // The end steps gave the screen back. Without them the window dies with the frame
+    // (the program ends), whose widgets may already be half destroyed: touch none.
     set_keys_lock(false);
-    if (area_viewport_ != nullptr)
-        area_viewport_->removeEventFilter(this);
-    give_back_frame_menus();
 }
 
 QMdiSubWindow* ExerciseFrame::open_in_frame()
