@@ -20,6 +20,12 @@ void RecordingPrinter::draw_circle(double row, double column, double radius)
     record_->circles.append(PrintedCircle {page(), row, column, radius});
 }
 
+void RecordingPrinter::print_image(int width, int height)
+{
+    if (!ended())
+        record_->images.append(PrintedImage {page(), row(), width, height});
+}
+
 bool RecordingPrinter::begin_next_page()
 {
     ++record_->page_count;

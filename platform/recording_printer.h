@@ -32,11 +32,22 @@ struct PrintedCircle {
     friend bool operator==(const PrintedCircle&, const PrintedCircle&) = default;
 };
 
+// A picture printed on the page (a window as drawn), by its size in pixels.
+struct PrintedImage {
+    int page = 1;
+    int row = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PrintedImage&, const PrintedImage&) = default;
+};
+
 // Everything one job printed. It outlives the printer, so a test can read a job the
 // program has already ended and thrown away.
 struct PrintRecord {
     QList<PrintedItem> items;
     QList<PrintedCircle> circles;
+    QList<PrintedImage> images;
     int page_count = 1; // pages begun: 1 plus the page breaks
     bool ended = false; // end_document() was called
 
@@ -60,6 +71,9 @@ public:
 
     const QList<PrintedItem>& items() const { return record_->items; }
     const QList<PrintedCircle>& circles() const { return record_->circles; }
+    const QList<PrintedImage>& images() const { return record_->images; }
+    // Keeps a picture of the given size at the print position, which does not move.
+    void print_image(int width, int height);
     // Pages begun: 1 plus the page breaks.
     int page_count() const { return record_->page_count; }
     std::shared_ptr<const PrintRecord> record() const { return record_; }

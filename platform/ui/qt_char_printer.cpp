@@ -1,5 +1,7 @@
 #include "platform/ui/qt_char_printer.h"
 
+#include "platform/recording_printer.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -121,6 +123,20 @@ void QtCharPrinter::print_window_image(const QImage& image)
 void print_window(QWidget& window, WindowImagePrinter& printer)
 {
     printer.print_window_image(window.grab().toImage());
+}
+
+bool print_window_on(QWidget& window, CharPrinter& job)
+{
+    if (auto* pictures = dynamic_cast<WindowImagePrinter*>(&job)) {
+        print_window(window, *pictures);
+        return true;
+    }
+    if (auto* recording = dynamic_cast<RecordingPrinter*>(&job)) {
+        const QImage image = window.grab().toImage();
+        recording->print_image(image.width(), image.height());
+        return true;
+    }
+    return false;
 }
 
 std::unique_ptr<QtCharPrinter> open_print_job(QWidget* parent, const QString& document_name)

@@ -65,6 +65,9 @@ private:
 
 // Prints a picture of window as it is drawn now.
 void print_window(QWidget& window, WindowImagePrinter& printer);
+// The same on any job: a printer that takes pictures prints it, a recording printer
+// keeps its size; false for a job that can print no picture.
+bool print_window_on(QWidget& window, CharPrinter& job);
 
 // A print job chosen by the teacher in the system print dialog, which also offers
 // printing to a PDF file; nullptr when the dialog is cancelled.

@@ -2,6 +2,8 @@
 
 #include "platform/ui/qt_char_printer.h"
 
+#include "platform/recording_printer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -125,6 +127,43 @@ TEST(QtCharPrinter, AJobThatCannotBeWrittenReportsFailure)
     printer->print_line(u"rien"_s);
     printer->new_page();
     EXPECT_FALSE(printer->end_document());
+}
+
+// A back end that takes text only.
+class TextOnlyPrinter final : public CharPrinter {
+public:
+    int page_width() const override { return 79; }
+    int page_height() const override { return 58; }
+
+protected:
+    void draw_text(int, int, const QString&) override { }
+    void draw_circle(double, double, double) override { }
+    bool begin_next_page() override { return true; }
+    bool finish_document() override { return true; }
+};
+
+TEST(QtCharPrinter, AWindowPrintsOnAnyJobThatTakesPictures)
+{
+    QLabel window(u"Résultats"_s);
+    window.resize(240, 120);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::unique_ptr<CharPrinter> pdf = open_pdf_job(dir.filePath(u"r.pdf"_s), u"r"_s);
+    EXPECT_TRUE(print_window_on(window, *pdf));
+    EXPECT_GT(pdf->row(), 0); // below the picture
+    EXPECT_TRUE(pdf->end_document());
+
+    RecordingPrinter recording;
+    EXPECT_TRUE(print_window_on(window, recording));
+    ASSERT_EQ(recording.images().size(), 1);
+    EXPECT_EQ(recording.images()[0], (PrintedImage {1, 0, 240, 120}));
+    recording.end_document();
+    recording.print_image(10, 10); // after the end: nothing more
+    EXPECT_EQ(recording.images().size(), 1);
+
+    TextOnlyPrinter text_only;
+    EXPECT_FALSE(print_window_on(window, text_only));
 }
 
 } // namespace
