@@ -15,8 +15,9 @@ namespace {
 
 // Raised keys on a raised panel, as the classroom's 3D buttons looked: light yellow keys
 // with a light top-left edge and a dark bottom-right edge that swap when pressed.
-const QString panel_style = u"QFrame#SSPanel1 { background: #c0c0c0;"
-                            " border: 2px outset #e0e0e0; }"_s;
+const QString panel_style
+    = u"QFrame#SSPanel1 { background: #c0c0c0; border-style: solid;"
+      " border-width: 2px; border-color: #ffffff #808080 #808080 #ffffff; }"_s;
 const QString key_style = u"QToolButton { background: #ffffc0; color: black;"
                           " border-style: outset; border-width: 2px;"
                           " border-color: #ffffff #404040 #404040 #ffffff;"
@@ -49,7 +50,7 @@ AccentKeyboard::AccentKeyboard(QWidget* parent)
         key->setGeometry(
             key_left + key_width * i, (panel_height - key_height) / 2, key_width, key_height);
         QFont font = key->font();
-        font.setPointSize(10);
+        font.setPointSize(12);
         key->setFont(font);
         connect(key, &QToolButton::clicked, this, [this, i]() { on_key(i); });
         keys_.append(key);

@@ -19,12 +19,14 @@ public:
     // The letters of the keys, in order.
     static const QStringList& letters();
 
-    // 4755 x 390 twips; keys 300 x 330 twips from 130 twips, at 15 twips per pixel.
-    static constexpr int panel_width = 317;
-    static constexpr int panel_height = 26;
+    // Keys side by side from the panel's left edge, large enough for a young pupil's click
+    // (300 x 330 twips would be 20 x 22 pixels).
     static constexpr int key_left = 9;
-    static constexpr int key_width = 20;
-    static constexpr int key_height = 22;
+    static constexpr int key_width = 30;
+    static constexpr int key_height = 30;
+    static constexpr int key_count = 8;
+    static constexpr int panel_height = key_height + 8;
+    static constexpr int panel_width = 2 * key_left + key_count * key_width;
 
     // The panel "SSPanel1", hidden, its keys "clavier0" .. "clavier7" without letters.
     explicit AccentKeyboard(QWidget* parent = nullptr);

@@ -77,6 +77,8 @@ void ExerciseClock::start(std::int32_t carried_seconds)
 
 void ExerciseClock::stop()
 {
+    if (running())
+        elapsed_ = elapsed_seconds();
     timer_->stop();
     held_ = false;
 }

@@ -28,12 +28,12 @@ public:
     // Starts the timed phase now; carried_seconds (from earlier phases) are added to
     // every reading.
     void start(std::int32_t carried_seconds = 0);
-    // Stops the timer and drops a held tick.
+    // Stops the timer, keeping the elapsed seconds of this moment, and drops a held tick.
     void stop();
     bool running() const;
 
     // Seconds of the timed phase so far, from the monotonic clock: never negative, whatever
-    // the time of day does. The value of the last tick while stopped.
+    // the time of day does. Frozen while stopped.
     std::int32_t elapsed_seconds() const;
 
     // A tick whose elapsed time is above limit seconds emits limit_passed (once) instead of

@@ -130,7 +130,8 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     imp->setAutoRaise(true);
     imp->setFocusPolicy(Qt::NoFocus);
     imp->setToolTip(text(Str::impression_exercices));
-    imp->setGeometry(0, 0, 34, 34);
+    // Default places at the top right; each exercise puts them where its layout wants.
+    imp->setGeometry(580, 40, 34, 34);
     imp->hide();
     connect(imp, &QToolButton::clicked, this, [this]() { print_clicked(); });
     imp_ = imp;
@@ -149,8 +150,10 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
         digits.setColor(QPalette::Window, palette_colour(15));
         digits.setColor(QPalette::WindowText, palette_colour(9));
         duree_->setPalette(digits);
+        duree_->setGeometry(540, 8, 50, 24);
         unit_ = new QLabel(text(Str::secondes), this);
         unit_->setObjectName(u"Etiquette3"_s);
+        unit_->setGeometry(594, 8, 20, 24);
     }
 
     // Over everything while the tutor's verdict is up.

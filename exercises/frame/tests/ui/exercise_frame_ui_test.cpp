@@ -68,6 +68,9 @@ public:
         connect(commencer, &QPushButton::clicked, this, [this]() { start_exercise(); });
         connect(suivant, &QPushButton::clicked, this, &DemoExercise::answer);
         connect(fin, &QPushButton::clicked, this, &DemoExercise::end_exercise);
+        time_label()->setGeometry(390, 306, 50, 28);
+        time_unit_label()->setGeometry(444, 306, 20, 28);
+        print_icon()->move(480, 303);
     }
 
 private:
