@@ -1,5 +1,7 @@
 #include "shell/ui/features.h"
 
+#include "pupils/ui/resultats.h"
+#include "shell/startup.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/mdi1.h"
 
@@ -17,6 +19,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     , frame_(frame)
 {
     attach_instructions_stand_in();
+    attach_results();
 }
 
 void Features::attach_instructions_stand_in()
@@ -29,6 +32,23 @@ void Features::attach_instructions_stand_in()
         if (QAction* file = main_window_.menu_action(u"file"_s))
             file->setEnabled(true);
     });
+}
+
+void Features::attach_results()
+{
+    QAction* resul = main_window_.menu_action(u"resul"_s);
+    if (resul == nullptr)
+        return;
+    connect(resul, &QAction::triggered, this, [this]() {
+        // A row's exercise starts as from the strip, through the launcher.
+        show_results(ctx_, main_window_,
+            [this](int exercise) { Q_EMIT main_window_.exercise_launch_requested(exercise); });
+    });
+}
+
+void Features::group_changed()
+{
+    update_group_averages(ctx_.state);
 }
 
 } // namespace dorvel

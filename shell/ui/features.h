@@ -19,8 +19,14 @@ class Features : public QObject {
 public:
     Features(AppContext context, Feuille1& main_window, MDI1& frame);
 
+    // The current group has changed (the group windows call this when they close): its
+    // averages and pupil count are computed again.
+    void group_changed();
+
 private:
     void attach_instructions_stand_in();
+    // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
+    void attach_results();
 
     AppContext ctx_;
     Feuille1& main_window_;
