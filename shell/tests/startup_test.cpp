@@ -175,6 +175,37 @@ TEST_F(MainWindowState, AFileNamedFlagsIsLeftAlone)
     EXPECT_EQ(dir.read(u"flags"_s), QByteArray("keep"));
 }
 
+TEST_F(MainWindowState, GroupAveragesAreComputedAtStartAndAgainForANewGroup)
+{
+    PupilRecord anne = new_pupil_record(u"Anne"_s);
+    anne.speed = 6000;
+    anne.comprehension = 70;
+    anne.averages[0] = 7;
+    anne.counts[0] = 2;
+    PupilRecord bruno = new_pupil_record(u"Bruno"_s);
+    bruno.averages[0] = 8;
+    bruno.counts[0] = 1;
+    dir.write(u"defaut.dat"_s, "cm1.lec\r\n");
+    dir.write(u"cm1.lec"_s, encode_pupil_record(anne) + encode_pupil_record(bruno));
+    prepare_main_window_state(state, strings);
+    EXPECT_EQ(state.group_averages.slot_average[0], 8); // 7.5, halves to even
+    EXPECT_EQ(state.group_averages.speed, 6000);
+    EXPECT_EQ(state.pupil_count, 2);
+
+    // Another group, then one whose file cannot be read: no figures of the group before.
+    dir.write(u"ce2.lec"_s, encode_pupil_record(bruno));
+    state.group_file = u"ce2.lec"_s;
+    update_group_averages(state);
+    EXPECT_EQ(state.group_averages.slot_average[0], 8);
+    EXPECT_EQ(state.group_averages.speed, 0);
+    EXPECT_EQ(state.pupil_count, 1);
+    QDir(dir.path()).mkdir(u"abime.lec"_s);
+    state.group_file = u"abime.lec"_s;
+    update_group_averages(state);
+    EXPECT_EQ(state.group_averages, GroupAverages {});
+    EXPECT_EQ(state.pupil_count, 1);
+}
+
 TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
 {
     QDir(dir.path()).mkdir(u"cm1"_s);

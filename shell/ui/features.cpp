@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/mdi1.h"
+#include "text/ui/text_menus.h"
 
 #include <QAction>
 #include <QTimer>
@@ -20,6 +21,12 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
 {
     attach_instructions_stand_in();
     attach_results();
+    attach_text_document();
+}
+
+void Features::attach_text_document()
+{
+    new TextMenus(ctx_, main_window_, this);
 }
 
 void Features::attach_instructions_stand_in()

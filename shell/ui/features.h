@@ -27,6 +27,9 @@ private:
     void attach_instructions_stand_in();
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
+    // Typing, opening, saving and printing the text, the library, the edition menu, the
+    // information and dictionary windows.
+    void attach_text_document();
 
     AppContext ctx_;
     Feuille1& main_window_;
