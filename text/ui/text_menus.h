@@ -1,0 +1,59 @@
+#pragma once
+// The commands of the text document on the main window: typing, opening, modifying and
+// saving a text, the library, cutting and pasting, printing the text, and the
+// information and dictionary windows. Connects itself to the main window's menu items.
+
+#include "shell/common/app_context.h"
+#include "shell/common/ui/main_window_host.h"
+
+#include <QObject>
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace dorvel {
+
+class TextMenus : public QObject {
+    Q_OBJECT
+
+public:
+    TextMenus(AppContext context, MainWindowHost& host, QObject* parent);
+
+    // The menu items' commands, by their names.
+    void nouveau();
+    void open();
+    void modifier();
+    void enregistrer();
+    void bib();
+    void imprimer();
+    void edition_opened();
+    void couper();
+    void copier();
+    void coller();
+    void nom_texte();
+    void dico();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* item(const QString& name) const { return host_.menu_action(name); }
+    void set_enabled(std::initializer_list<const char16_t*> names, bool enabled) const;
+    bool editing() const;
+    // Reads path and makes it the current text; a read or load that fails leaves the
+    // current text, its counts, its token list and the text box as they were.
+    bool read_and_load(const QString& path);
+    // The text box shows a loaded text: locked, keys swallowed.
+    void lock_text_box();
+    void unlock_text_box();
+    void show_titles(const QString& frame_name, const QString& window_name);
+    bool right_button_on_text(QEvent* event);
+
+    AppContext ctx_;
+    MainWindowHost& host_;
+    QPlainTextEdit* box_ = nullptr;
+    // The text being edited was displayed before (modifier), not typed anew (nouveau).
+    bool modifying_ = false;
+};
+
+} // namespace dorvel
