@@ -50,7 +50,7 @@ AccentKeyboard::AccentKeyboard(QWidget* parent)
         key->setGeometry(
             key_left + key_width * i, (panel_height - key_height) / 2, key_width, key_height);
         QFont font = key->font();
-        font.setPointSize(12);
+        font.setPointSize(11);
         key->setFont(font);
         connect(key, &QToolButton::clicked, this, [this, i]() { on_key(i); });
         keys_.append(key);

@@ -20,12 +20,12 @@ public:
     static const QStringList& letters();
 
     // Keys side by side from the panel's left edge, large enough for a young pupil's click
-    // (300 x 330 twips would be 20 x 22 pixels).
+    // (300 x 330 twips would be 20 x 22 pixels), and low enough for the bottom band.
     static constexpr int key_left = 9;
-    static constexpr int key_width = 30;
-    static constexpr int key_height = 30;
+    static constexpr int key_width = 26;
+    static constexpr int key_height = 26;
     static constexpr int key_count = 8;
-    static constexpr int panel_height = key_height + 8;
+    static constexpr int panel_height = key_height + 4;
     static constexpr int panel_width = 2 * key_left + key_count * key_width;
 
     // The panel "SSPanel1", hidden, its keys "clavier0" .. "clavier7" without letters.

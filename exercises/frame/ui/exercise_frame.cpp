@@ -251,7 +251,7 @@ void ExerciseFrame::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     set_band_top(band_top_);
     cache_->setGeometry(rect());
-    keyboard_->move(AccentKeyboard::key_left, height() - AccentKeyboard::panel_height - 8);
+    keyboard_->move(AccentKeyboard::key_left, height() - AccentKeyboard::panel_height - 4);
 }
 
 bool ExerciseFrame::start_exercise()
