@@ -126,7 +126,14 @@ ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const 
             ++next_box;
             continue;
         }
-        pass.place_token(tokens.at(i), layout);
+        // The space the token list puts after an elided word ("l'" of "l'école") stands
+        // for its apostrophe: the text is drawn as it was written.
+        const QString& token = tokens.at(i);
+        if (i > 0 && !tokens.is_word(i) && tokens.at(i - 1).endsWith(u'\'')
+            && token.startsWith(u' '))
+            pass.place_token(token.mid(1), layout);
+        else
+            pass.place_token(token, layout);
     }
 
     // Boxes without a word under them still count as answers: they wait below the text.

@@ -80,7 +80,8 @@ inline constexpr double cloze_right = 456;
 
 // Lays the text out from (6, 0) with a right limit of 456 points, leaving a box in place
 // of each covered word. A token wider than 10 points that would pass the limit starts a
-// new line; a line feed inside a token starts one too. Boxes that cover no word stand on
+// new line; a line feed inside a token starts one too. The space that stands for an
+// elision apostrophe after "l'", "qu'"... is not drawn. Boxes that cover no word stand on
 // a line of their own below the text, each as wide as "mmmm".
 ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
     const ClozeMetrics& metrics);

@@ -193,6 +193,23 @@ TEST(ClozeLayout, LineFeedsStartNewLinesAndWideTokensWrap)
     EXPECT_EQ(layout.height, 48);
 }
 
+TEST(ClozeLayout, ElidedWordsAreDrawnAsWritten)
+{
+    // The token list holds "l'", " ", "école": the space stands for the apostrophe. A
+    // space the text has after an apostrophe stays.
+    const QString text = u"Il va à l'école, puis l' arbre."_s;
+    const Text t = cut(text);
+    ASSERT_EQ(t.tokens.at(7), u" "_s);
+    ClozeChoice none;
+    none.slot_last = -1;
+    const ClozeLayout layout = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics());
+    QString drawn;
+    for (const PlacedText& p : layout.texts)
+        drawn += p.text;
+    EXPECT_EQ(drawn, text);
+    EXPECT_EQ(layout.texts.last().position.x(), cloze_left + 5 * (text.size() - 1));
+}
+
 TEST(ClozeLayout, BoxesWithoutAWordWaitBelowTheText)
 {
     const Text t = cut(numbered_words(10, true));
