@@ -454,11 +454,13 @@ bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         return false;
     }
-    if (watched == area_viewport_ && type == QEvent::Resize) {
+    // The event type first: the guarded pointers are read only for events a live widget
+    // gets, never for those of a widget being destroyed.
+    if (type == QEvent::Resize && watched == area_viewport_) {
         fit_to_area();
         return false;
     }
-    if (watched == sub_window_ && type == QEvent::Close) {
+    if (type == QEvent::Close && watched == sub_window_) {
         // No control box: the window is left through its end button only.
         if (life_.phase() != ExercisePhase::ended) {
             event->ignore();
