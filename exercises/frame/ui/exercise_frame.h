@@ -87,7 +87,8 @@ public:
     bool start_exercise();
 
     // The end: "Fin", the time limit, or the exercise's own rule. Runs the end steps once;
-    // a second call (a late tick, a double click) does nothing.
+    // a second call (a late tick, a double click) does nothing. The first step stops the
+    // clock and every QTimer that is a child of the window.
     void end_exercise();
 
     // The common controls.
