@@ -1,12 +1,20 @@
 #include "shell/ui/features.h"
 
+#include "exercises/frame/ui/exercise_frame.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
+#include "shell/ui/aide_windows.h"
+#include "shell/ui/conseil.h"
+#include "shell/ui/consignes.h"
 #include "shell/ui/feuille1.h"
+#include "shell/ui/help_window.h"
 #include "shell/ui/mdi1.h"
+#include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,7 +27,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     , main_window_(main_window)
     , frame_(frame)
 {
-    attach_instructions_stand_in();
+    attach_tutor();
     attach_results();
     attach_text_document();
 }
@@ -29,16 +37,58 @@ void Features::attach_text_document()
     new TextMenus(ctx_, main_window_, this);
 }
 
-void Features::attach_instructions_stand_in()
+void Features::attach_tutor()
 {
-    // Until the group's instructions window exists, its first tick does what the window
-    // does when it opens: the timer stops and the Texte menu comes back, so the tick
-    // acts once.
-    connect(&main_window_, &Feuille1::instructions_window_requested, this, [this]() {
-        main_window_.instructions_timer()->stop();
-        if (QAction* file = main_window_.menu_action(u"file"_s))
-            file->setEnabled(true);
-    });
+    // Timer1's tick and the "Affichage des consignes" item open the group's instructions;
+    // opening them stops Timer1 and gives the Texte menu back, so the tick acts once.
+    connect(&main_window_, &Feuille1::instructions_window_requested, this,
+        [this]() { show_instructions(ctx_, main_window_); });
+    if (QAction* item = main_window_.menu_action(u"menu_consigne"_s)) {
+        connect(item, &QAction::triggered, this, [this]() {
+            if (QAction* tuteur = main_window_.menu_action(u"tuteur"_s))
+                tuteur->setChecked(false);
+            show_instructions(ctx_, main_window_);
+        });
+    }
+
+    // Minuterie1's tick: the advice, modal; Feuille1 then launches what it advised.
+    connect(&main_window_, &Feuille1::advice_window_requested, this,
+        [this]() { show_advice(ctx_, main_window_); });
+
+    registry_.set_instructions(
+        [](AppContext& context, MainWindowHost& host, const QString& window_name) {
+            show_exercise_instructions(context, host.main_widget(), window_name);
+        });
+
+    // Every exercise window asks for its tutor's verdict and its instruction window.
+    connect(frame_.area(), &QMdiArea::subWindowActivated, this, &Features::connect_exercise_window);
+
+    if (QAction* aide = main_window_.menu_action(u"aide"_s))
+        connect(aide, &QAction::triggered, this, [this]() { show_help(ctx_, &frame_, help_); });
+}
+
+void Features::connect_exercise_window(QMdiSubWindow* sub_window)
+{
+    auto* exercise
+        = qobject_cast<ExerciseFrame*>(sub_window != nullptr ? sub_window->widget() : nullptr);
+    if (exercise == nullptr)
+        return;
+    connect(exercise, &ExerciseFrame::tutor_verdict_requested, this,
+        &Features::show_exercise_verdict, Qt::UniqueConnection);
+    connect(exercise, &ExerciseFrame::help_requested, this, &Features::show_exercise_help,
+        Qt::UniqueConnection);
+}
+
+void Features::show_exercise_verdict()
+{
+    auto* exercise = qobject_cast<QWidget*>(sender());
+    show_tutor_verdict(ctx_, exercise != nullptr ? exercise : &main_window_);
+}
+
+void Features::show_exercise_help(const QString& window_name)
+{
+    auto* exercise = qobject_cast<QWidget*>(sender());
+    show_exercise_instructions(ctx_, exercise != nullptr ? exercise : &main_window_, window_name);
 }
 
 void Features::attach_results()

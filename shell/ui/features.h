@@ -4,12 +4,17 @@
 // window's requests here, so the main window itself stays the same as they arrive.
 
 #include "shell/common/app_context.h"
+#include "shell/common/ui/exercise_registry.h"
 
 #include <QObject>
+#include <QPointer>
+
+class QMdiSubWindow;
 
 namespace dorvel {
 
 class Feuille1;
+class HelpWindow;
 class MDI1;
 
 // Owns the attached capabilities; lives as a child of the main window.
@@ -19,12 +24,20 @@ class Features : public QObject {
 public:
     Features(AppContext context, Feuille1& main_window, MDI1& frame);
 
+    // The exercise windows by number; each exercise registers its opener here.
+    ExerciseRegistry& registry() { return registry_; }
+
     // The current group has changed (the group windows call this when they close): its
     // averages and pupil count are computed again.
     void group_changed();
 
 private:
-    void attach_instructions_stand_in();
+    // The windows around the exercises: the group's instructions, the tutor's verdict and
+    // advice, the exercises' instruction windows and the help.
+    void attach_tutor();
+    void connect_exercise_window(QMdiSubWindow* sub_window);
+    void show_exercise_verdict();
+    void show_exercise_help(const QString& window_name);
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
     // Typing, opening, saving and printing the text, the library, the edition menu, the
@@ -34,6 +47,8 @@ private:
     AppContext ctx_;
     Feuille1& main_window_;
     MDI1& frame_;
+    ExerciseRegistry registry_;
+    QPointer<HelpWindow> help_; // the help window while it is open
 };
 
 } // namespace dorvel

@@ -394,6 +394,7 @@ TEST_F(Startup, TheTutorNeverAdvisesWhileNoPupilIsChosen)
         state.pupil_name = u"nouveau"_s; // asked once only
     });
     state.pupil_name = u"Paul"_s;
+    test::close_next_modal(); // the advice window
     ASSERT_TRUE(advice.wait(2000));
     EXPECT_EQ(advice.count(), 1);
     ASSERT_EQ(launches.count(), 1);

@@ -1,0 +1,59 @@
+#pragma once
+// conseil: the tutor's advice after an exercise or when a pupil starts: what the pupil
+// has done, a word on their reading and the exercise to do next, with "OUI!", "NON!"
+// and a sleeping owl that sends the tutor to sleep.
+
+#include "shell/advice.h"
+#include "shell/common/app_context.h"
+#include "shell/common/ui/main_window_host.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace dorvel {
+
+class conseil : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int animation_interval_ms = 500;
+
+    // Shows advice (which the window applies: advised_exercise and the pupil's
+    // efficiency). tutor_timer is Minuterie1, tuteur the menu item; either may be null.
+    conseil(AppContext context, const Advice& advice, QTimer* tutor_timer, QAction* tuteur,
+        QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Closing the window any other way (Escape, the title bar) is a "NON!": otherwise the
+    // tutor's timer would offer the same advice again at once.
+    void reject() override;
+
+private:
+    void on_yes();
+    void on_no();
+    void on_sleep();
+    void stop_tutor();
+    void animate();
+
+    AppContext ctx_;
+    QTimer* tutor_timer_;
+    QAction* tuteur_;
+    std::array<QLabel*, 2> dessins_ {};
+    QTimer* animation_ = nullptr;
+};
+
+// What the tutor's timer does: works out the advice for the current pupil and shows it
+// modally. With nothing to propose (every exercise done a hundred times) the window is
+// not shown, the tutor's timer stops and nothing is advised. Afterwards
+// state.advised_exercise is the advice number to launch, 0 for none.
+void show_advice(AppContext context, MainWindowHost& host);
+
+} // namespace dorvel

@@ -1,0 +1,157 @@
+#include "shell/ui/consignes.h"
+
+#include "shell/instructions.h"
+#include "shell/ui/child_window_look.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+namespace {
+
+const QString crlf = u"\r\n"_s;
+
+bool is_key(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+} // namespace
+
+consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
+    : QWidget(parent)
+    , ctx_(context)
+    , host_(host)
+{
+    setObjectName(u"consignes"_s);
+    const InterfaceStrings& strings = ctx_.strings;
+    ProgramState& state = ctx_.state;
+    setWindowTitle(strings[Str::consignes]);
+    state.instructions_open = 1;
+
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::WindowText, Qt::black);
+    setPalette(grey);
+
+    const GroupInstructions instructions
+        = read_group_instructions(state.program_dir, state.group_file);
+    const Str second = instructions.present ? Str::consignes_du_groupe : Str::pas_de_consignes;
+    // The greeting keeps its CR LF line ends; the label shows one line break for each.
+    const QString greeting
+        = strings[Str::bonjour] + u", "_s + state.pupil_name + crlf + strings[second] + crlf;
+
+    auto* label1 = new QLabel(this);
+    label1->setObjectName(u"Label1"_s);
+    label1->setText(QString(greeting).replace(crlf, u"\n"_s).trimmed());
+    label1->setFont(arial(14, true));
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(u"Text1"_s);
+    text1_->setReadOnly(true);
+    text1_->setFont(arial(12));
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setContextMenuPolicy(Qt::NoContextMenu);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Shown as it was written; the stored text keeps its CR LF, the box its lines.
+    text1_->setPlainText(QString(instructions.text).replace(crlf, u"\n"_s));
+
+    auto* command1 = new QPushButton(strings[Str::fermer], this);
+    command1->setObjectName(u"Command1"_s);
+    paint_button(*command1, QColor(60, 110, 200));
+    connect(command1, &QPushButton::clicked, this, &consignes::on_close_clicked);
+
+    for (QObject* o : {static_cast<QObject*>(text1_), static_cast<QObject*>(text1_->viewport()),
+             static_cast<QObject*>(command1), static_cast<QObject*>(label1)})
+        o->installEventFilter(this);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(10);
+    layout->addWidget(label1);
+    layout->addWidget(text1_, 1);
+    layout->addLayout(bottom);
+
+    // Opening the window is what ends the instructions timer's work.
+    if (auto* timer1 = host_.main_widget()->findChild<QTimer*>(u"Timer1"_s))
+        timer1->stop();
+    if (QAction* file = host_.menu_action(u"file"_s))
+        file->setEnabled(true);
+}
+
+consignes::~consignes()
+{
+    ctx_.state.instructions_open = 0;
+}
+
+bool consignes::event(QEvent* event)
+{
+    if (is_key(event))
+        return true;
+    return QWidget::event(event);
+}
+
+bool consignes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (is_key(event))
+        return true;
+    if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        ctx_.services.prompter.inform(ctx_.strings[Str::texte_protege]);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void consignes::closeEvent(QCloseEvent* event)
+{
+    ctx_.state.instructions_open = 0;
+    QWidget::closeEvent(event);
+}
+
+void consignes::on_close_clicked()
+{
+    ctx_.state.instructions_open = 0;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+consignes* show_instructions(AppContext context, MainWindowHost& host)
+{
+    QMdiArea* area = host.mdi_area();
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (auto* open = qobject_cast<consignes*>(sub->widget())) {
+            sub->showMaximized();
+            area->setActiveSubWindow(sub);
+            return open;
+        }
+    }
+    auto* window = new consignes(context, host);
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(u"consignes_cadre"_s);
+    sub->showMaximized();
+    area->setActiveSubWindow(sub);
+    return window;
+}
+
+} // namespace dorvel
