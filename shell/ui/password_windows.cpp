@@ -1,0 +1,206 @@
+#include "shell/ui/password_windows.h"
+
+#include "shell/password.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+namespace {
+
+void centre_on_screen(QWidget* w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        w->move(s.left() + (s.width() - w->width()) / 2, s.top() + (s.height() - w->height()) / 2);
+    }
+}
+
+// A box that shows one "*" per character typed.
+QLineEdit* masked_box(QWidget* parent, const QString& name, bool yellow)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(motpasse::max_length);
+    box->setStyleSheet(yellow
+            ? u"QLineEdit { lineedit-password-character: 42; background: #FFFFC0; }"_s
+            : u"QLineEdit { lineedit-password-character: 42; }"_s);
+    return box;
+}
+
+} // namespace
+
+motpasse::motpasse(AppContext context, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"motpasse"_s);
+    setWindowTitle(context.strings[Str::mot_de_passe]);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    saisie_mp_ = masked_box(this, u"saisie_mp"_s, true);
+    auto* ok = new QPushButton(u"Ok"_s, this);
+    ok->setObjectName(u"Commande1"_s);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this]() {
+        typed_ = saisie_mp_->text();
+        accept();
+    });
+    connect(saisie_mp_, &QLineEdit::returnPressed, ok, &QPushButton::click);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->addWidget(saisie_mp_, 1);
+    layout->addWidget(ok);
+    // 4560 x 1110 twips.
+    setFixedSize(304, 74);
+}
+
+QString motpasse::ask(const QString& caption)
+{
+    setWindowTitle(caption);
+    typed_.clear();
+    exec();
+    return typed_;
+}
+
+void motpasse::showEvent(QShowEvent* event)
+{
+    // What the previous person typed is never shown to the next one.
+    typed_.clear();
+    saisie_mp_->clear();
+    saisie_mp_->setFocus();
+    centre_on_screen(this);
+    QDialog::showEvent(event);
+}
+
+bool ask_teacher_password(AppContext& context, QWidget* parent)
+{
+    motpasse window(context, parent);
+    const QString typed = window.ask(context.strings[Str::mot_de_passe]);
+    context.state.typed_password = typed;
+    context.state.typed_password_code = password_code_of(typed);
+    return !typed.isEmpty() && context.state.typed_password_code == context.state.password_code;
+}
+
+void mp::Row::set_visible(bool visible)
+{
+    label->setVisible(visible);
+    box->setVisible(visible);
+    ok->setVisible(visible);
+}
+
+mp::mp(AppContext context, QWidget* parent)
+    : QDialog(parent)
+    , ctx_(context)
+{
+    setObjectName(u"mp"_s);
+    setWindowTitle(ctx_.strings[Str::saisie_nouveau_mot_de_passe]);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setVerticalSpacing(4);
+    layout->setHorizontalSpacing(8);
+    current_ = add_row(0, Str::mot_de_passe_actuel, u"Text1"_s, u"Command2"_s);
+    new_ = add_row(1, Str::nouveau_mot_de_passe, u"Text2"_s, u"Command3"_s);
+    again_ = add_row(2, Str::deuxieme_saisie, u"Text3"_s, u"Command1"_s);
+    layout->setRowStretch(6, 1);
+
+    auto* cancel = new QPushButton(ctx_.strings[Str::annuler], this);
+    cancel->setObjectName(u"Command4"_s);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cancel, 7, 0, 1, 2, Qt::AlignCenter);
+
+    connect(current_.ok, &QPushButton::clicked, this, &mp::on_current_ok);
+    connect(new_.ok, &QPushButton::clicked, this, &mp::on_new_ok);
+    connect(again_.ok, &QPushButton::clicked, this, &mp::on_again_ok);
+    // 3915 x 4275 twips.
+    setFixedSize(261, 285);
+    start_over();
+}
+
+mp::Row mp::add_row(int row, Str caption, const QString& box_name, const QString& button_name)
+{
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    Row r;
+    r.label = new QLabel(ctx_.strings[caption], this);
+    r.box = masked_box(this, box_name, false);
+    r.ok = new QPushButton(u"OK"_s, this);
+    r.ok->setObjectName(button_name);
+    r.ok->setAutoDefault(false);
+    r.ok->setFixedWidth(44);
+    connect(r.box, &QLineEdit::returnPressed, r.ok, &QPushButton::click);
+    layout->addWidget(r.label, 2 * row, 0, 1, 2);
+    layout->addWidget(r.box, 2 * row + 1, 0);
+    layout->addWidget(r.ok, 2 * row + 1, 1);
+    return r;
+}
+
+void mp::start_over()
+{
+    for (Row* r : {&current_, &new_, &again_})
+        r->box->clear();
+    current_.set_visible(true);
+    new_.set_visible(false);
+    again_.set_visible(false);
+    current_.box->setFocus();
+}
+
+void mp::showEvent(QShowEvent* event)
+{
+    start_over();
+    centre_on_screen(this);
+    QDialog::showEvent(event);
+}
+
+void mp::on_current_ok()
+{
+    const QString typed = current_.box->text();
+    if (typed.isEmpty() || password_code_of(typed) != ctx_.state.password_code)
+        return;
+    new_.set_visible(true);
+    new_.box->setFocus();
+}
+
+void mp::on_new_ok()
+{
+    if (new_.box->text().toUcs4().size() > 3) {
+        again_.set_visible(true);
+        again_.box->setFocus();
+        return;
+    }
+    ctx_.services.prompter.inform(u"mot trop court!"_s);
+}
+
+void mp::on_again_ok()
+{
+    const QString typed = again_.box->text();
+    if (typed != new_.box->text()) {
+        ctx_.services.prompter.inform(ctx_.strings[Str::erreur_de_saisie]);
+        return;
+    }
+    const std::int32_t code = password_code_of(typed);
+    QString error;
+    if (!write_password_code(ctx_.state.program_dir, code, &error)) {
+        // The old password stays, in the file and in force.
+        ctx_.services.prompter.inform(error, Icon::Exclamation);
+        return;
+    }
+    ctx_.state.password_code = code;
+    accept();
+}
+
+} // namespace dorvel
