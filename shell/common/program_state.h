@@ -4,12 +4,14 @@
 // Plain data: no behaviour, no globals; windows receive it through their context.
 
 #include "pupils/group_averages.h"
+#include "pupils/pupil_flags.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace dorvel {
 
@@ -82,7 +84,8 @@ struct ProgramState : TextCounts {
     QString tool_word_list;
 
     // Pupil in-use flag.
-    std::int32_t flag_file_no = 0;
+    std::shared_ptr<PupilFlag> held_flag; // the flag this station holds; null when none
+    std::int32_t flag_file_no = 0;        // descriptor of the held flag's file, 0 when none
     std::int32_t flag_record = 0;
     std::int16_t flag_check_pending = 0;
 

@@ -1,0 +1,187 @@
+#include "pupils/ui/changer_eleve.h"
+
+#include "pupils/ui/eleves.h"
+#include "pupils/ui/pupil_desk.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget* parent)
+    : QDialog(parent)
+    , desk_(desk)
+{
+    const AppContext& ctx = desk_.context();
+    setObjectName(u"changer_eleve"_s);
+    setWindowTitle(ctx.strings[Str::eleves_du_groupe] + ctx.state.group_file);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* etiquette1 = new QLabel(ctx.strings[Str::eleve_deux_points], this);
+    etiquette1->setObjectName(u"Etiquette1"_s);
+    etiquette2_ = new QLabel(this);
+    etiquette2_->setObjectName(u"Etiquette2"_s);
+    etiquette2_->setAutoFillBackground(true);
+    etiquette2_->setFrameShape(QFrame::Panel);
+    etiquette2_->setFrameShadow(QFrame::Sunken);
+    etiquette2_->setStyleSheet(u"QLabel { background: white; padding: 2px; }"_s);
+    etiquette2_->setMinimumWidth(200);
+    auto* etiquette3 = new QLabel(ctx.strings[Str::eleves_existants], this);
+    etiquette3->setObjectName(u"Etiquette3"_s);
+    nenr_ = new QLabel(this);
+    nenr_->setObjectName(u"nenr"_s);
+
+    listenoms_ = new QListWidget(this);
+    listenoms_->setObjectName(u"listenoms"_s);
+    connect(listenoms_, &QListWidget::itemClicked, this, &changer_eleve::on_clicked);
+    connect(listenoms_, &QListWidget::itemDoubleClicked, this, &changer_eleve::on_double_clicked);
+
+    const auto button = [this](Str caption, const QString& name) {
+        auto* b = new QPushButton(desk_.context().strings[caption], this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* ok = new QPushButton(u"Ok"_s, this);
+    ok->setObjectName(u"Commande1"_s);
+    ok->setAutoDefault(false);
+    QPushButton* annuler = button(Str::annuler, u"Commande2"_s);
+    QPushButton* ajouter = button(Str::ajouter, u"Commande3"_s);
+    QPushButton* supprimer = button(Str::supprimer, u"Commande4"_s);
+    QPushButton* imprimliste = button(Str::imprimer_liste, u"imprimliste"_s);
+    connect(ok, &QPushButton::clicked, this, &changer_eleve::on_ok);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ajouter, &QPushButton::clicked, this, &changer_eleve::on_add);
+    connect(supprimer, &QPushButton::clicked, this, &changer_eleve::on_delete);
+    connect(imprimliste, &QPushButton::clicked, this, &changer_eleve::on_print);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setHorizontalSpacing(12);
+    layout->addWidget(etiquette1, 0, 0);
+    layout->addWidget(etiquette2_, 0, 1);
+    layout->addWidget(etiquette3, 1, 0);
+    layout->addWidget(nenr_, 1, 1);
+    layout->addWidget(listenoms_, 2, 0, 1, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    for (QPushButton* b : {ok, annuler, ajouter, supprimer}) {
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    imprimliste->setMinimumWidth(110);
+    buttons->addWidget(imprimliste);
+    layout->addLayout(buttons, 0, 2, 3, 1);
+    setFixedSize(470, 340);
+
+    refill(names);
+}
+
+void changer_eleve::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
+    }
+    QDialog::showEvent(event);
+}
+
+void changer_eleve::refill(const QStringList& names)
+{
+    fill_pupil_list(listenoms_, names);
+    nenr_->setText(QString::number(desk_.context().state.pupil_count));
+}
+
+void changer_eleve::on_clicked(QListWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    etiquette2_->setText(item->data(Qt::UserRole).toString());
+    desk_.context().state.pupil_record_no = listenoms_->row(item) + 1;
+}
+
+void changer_eleve::on_double_clicked(QListWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    const ChooseOutcome outcome = desk_.choose(item->data(Qt::UserRole).toString());
+    if (outcome == ChooseOutcome::chosen) {
+        accept();
+        return;
+    }
+    etiquette2_->clear();
+    if (outcome == ChooseOutcome::vanished)
+        refill(desk_.group_names());
+}
+
+void changer_eleve::on_ok()
+{
+    const QString name = etiquette2_->text();
+    if (name.isEmpty()) {
+        accept();
+        return;
+    }
+    const ChooseOutcome outcome = desk_.choose(name);
+    etiquette2_->clear();
+    if (outcome == ChooseOutcome::vanished) {
+        // The list was out of date: show what the group holds now.
+        refill(desk_.group_names());
+        return;
+    }
+    accept();
+}
+
+void changer_eleve::on_add()
+{
+    PupilSession session = pupil_session(desk_.context().state);
+    PupilPrompts prompts = desk_.prompts();
+    const AddedPupil added = add_pupil(session, desk_.texts(), prompts);
+    if (added.outcome == ListChange::cancelled)
+        return;
+    // The list shows the group as it is now, other stations' changes included.
+    refill(desk_.group_names());
+}
+
+void changer_eleve::on_delete()
+{
+    const QString name = etiquette2_->text();
+    if (name.isEmpty())
+        return;
+    PupilSession session = pupil_session(desk_.context().state);
+    PupilPrompts prompts = desk_.prompts();
+    const ListChange outcome = delete_pupil(session, desk_.texts(), prompts, name);
+    if (outcome == ListChange::done || outcome == ListChange::not_found)
+        etiquette2_->clear();
+    refill(desk_.group_names());
+}
+
+void changer_eleve::on_print()
+{
+    AppContext& ctx = desk_.context();
+    PupilPrompts prompts = desk_.prompts();
+    if (!prompts.teacher_password_ok || !prompts.teacher_password_ok()) {
+        ctx.services.prompter.inform(desk_.texts().password_wrong, Icon::Exclamation);
+        return;
+    }
+    QStringList names;
+    for (int i = 0; i < listenoms_->count(); ++i)
+        names.append(listenoms_->item(i)->data(Qt::UserRole).toString());
+    auto job
+        = ctx.services.printers.open_job(ctx.strings[Str::eleves_du_groupe] + ctx.state.group_file);
+    if (!job)
+        return;
+    print_pupil_list(*job, names, ctx.state.group_file, ctx.state.site_number, ctx.state.site_name,
+        desk_.texts());
+    job->end_document();
+}
+
+} // namespace dorvel

@@ -1,0 +1,41 @@
+#pragma once
+// changer_eleve: the pupil list of the group. Choose a pupil (double click, or a click
+// then "Ok"), add one, delete one or print the list with the pupil codes (both guarded by
+// the teacher password).
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace dorvel {
+
+class PupilDesk;
+
+class changer_eleve : public QDialog {
+    Q_OBJECT
+
+public:
+    changer_eleve(PupilDesk& desk, const QStringList& names, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refill(const QStringList& names);
+    void on_clicked(QListWidgetItem* item);
+    void on_double_clicked(QListWidgetItem* item);
+    void on_ok();
+    void on_add();
+    void on_delete();
+    void on_print();
+
+    PupilDesk& desk_;
+    QLabel* etiquette2_ = nullptr;
+    QLabel* nenr_ = nullptr;
+    QListWidget* listenoms_ = nullptr;
+};
+
+} // namespace dorvel

@@ -1,0 +1,102 @@
+#include "pupils/ui/eleves.h"
+
+#include "pupils/ui/pupil_desk.h"
+
+#include <QCollator>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+QStringList sorted_pupil_names(QStringList names)
+{
+    QCollator collator(QLocale(QLocale::French, QLocale::France));
+    std::stable_sort(names.begin(), names.end(),
+        [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return names;
+}
+
+void fill_pupil_list(QListWidget* list, const QStringList& names)
+{
+    list->clear();
+    for (const QString& name : sorted_pupil_names(names)) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setData(Qt::UserRole, name);
+    }
+}
+
+eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , desk_(desk)
+{
+    setObjectName(u"eleves"_s);
+    setModal(true);
+    setStyleSheet(u"QDialog#eleves { border: 2px solid #606060; background: white; }"_s);
+
+    listenoms_ = new QListWidget(this);
+    listenoms_->setObjectName(u"listenoms"_s);
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(14.25);
+    listenoms_->setFont(font);
+    fill_pupil_list(listenoms_, names);
+    connect(listenoms_, &QListWidget::itemClicked, this, &eleves::on_name_clicked);
+    connect(listenoms_, &QListWidget::itemActivated, this, &eleves::on_name_clicked);
+
+    etiquette2_ = new QLabel(this);
+    etiquette2_->setObjectName(u"etiquette2"_s);
+    etiquette2_->hide();
+
+    auto* annuler = new QPushButton(desk_.context().strings[Str::annuler], this);
+    annuler->setObjectName(u"Commande2"_s);
+    annuler->setAutoDefault(false);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(listenoms_, 1);
+    layout->addWidget(annuler);
+    setFixedSize(240, 320);
+}
+
+void eleves::showEvent(QShowEvent* event)
+{
+    // Next to the strip's pupil icon, at the bottom right of the text.
+    MainWindowHost& host = desk_.host();
+    QWidget* frame = host.frame_window();
+    QPlainTextEdit* text = host.text_box();
+    if (frame != nullptr && text != nullptr) {
+        const QRect f = frame->frameGeometry();
+        move(text->width() - width() + f.left() + 28, text->height() - height() + f.top() + 70);
+    }
+    QDialog::showEvent(event);
+}
+
+void eleves::on_name_clicked(QListWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    const QString name = item->data(Qt::UserRole).toString();
+    etiquette2_->setText(name);
+    switch (desk_.choose(name)) {
+    case ChooseOutcome::chosen:
+        accept();
+        return;
+    case ChooseOutcome::vanished:
+        fill_pupil_list(listenoms_, desk_.group_names());
+        break;
+    default:
+        break;
+    }
+    etiquette2_->clear();
+}
+
+} // namespace dorvel
