@@ -6,15 +6,19 @@
 #include "shell/ui/aide_windows.h"
 #include "shell/ui/conseil.h"
 #include "shell/ui/consignes.h"
+#include "shell/ui/exercise_launcher.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/mdi1.h"
+#include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,6 +32,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     , frame_(frame)
 {
     attach_tutor();
+    attach_launcher();
     attach_results();
     attach_text_document();
 }
@@ -106,6 +111,29 @@ void Features::attach_results()
 void Features::group_changed()
 {
     update_group_averages(ctx_.state);
+}
+
+void Features::attach_launcher()
+{
+    auto* launcher = new ExerciseLauncher(ctx_, main_window_, registry_, this);
+    launcher->attach_menu();
+    connect(&main_window_, &Feuille1::exercise_launch_requested, launcher,
+        &ExerciseLauncher::launch_exercise);
+
+    PictureStrip* strip = frame_.strip();
+    strip->set_tooltip_switch(main_window_.menu_action(u"bulleaide"_s));
+    strip->set_menu_finder([this](const QString& name) -> QMenu* {
+        QAction* action = main_window_.menu_action(name);
+        return action == nullptr ? nullptr : action->menu();
+    });
+    strip->hide_bubble_on_moves_over(&main_window_);
+    strip->hide_bubble_on_moves_over(main_window_.text_box()->viewport());
+    connect(strip, &PictureStrip::exercise_chosen, launcher, &ExerciseLauncher::launch_exercise);
+    // The pupil and group choosers answer these when they exist.
+    connect(
+        strip, &PictureStrip::pupil_list_requested, &main_window_, &Feuille1::pupil_list_requested);
+    connect(
+        strip, &PictureStrip::group_list_requested, &main_window_, &Feuille1::group_list_requested);
 }
 
 } // namespace dorvel

@@ -38,6 +38,7 @@ private:
     void connect_exercise_window(QMdiSubWindow* sub_window);
     void show_exercise_verdict();
     void show_exercise_help(const QString& window_name);
+    void attach_launcher();
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
     // Typing, opening, saving and printing the text, the library, the edition menu, the

@@ -90,6 +90,9 @@ Q_SIGNALS:
     void instructions_window_requested();
     void advice_window_requested();
     void exercise_launch_requested(int exercise);
+    // The pupil-list and group-list icons of the picture strip.
+    void pupil_list_requested();
+    void group_list_requested();
     void pupil_save_requested();
     void pupil_flag_release_requested();
 

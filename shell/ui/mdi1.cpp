@@ -32,13 +32,8 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     area_->viewport()->installEventFilter(this);
     layout->addWidget(area_, 1);
 
-    strip_ = new QWidget(central);
-    strip_->setObjectName(u"Image1"_s);
+    strip_ = new PictureStrip(ctx_, this, central);
     strip_->setFixedHeight(strip_height);
-    strip_->setAutoFillBackground(true);
-    QPalette grey = strip_->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    strip_->setPalette(grey);
     strip_->hide();
     layout->addWidget(strip_);
 
@@ -48,8 +43,8 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    // Load: no icon pressed, no strip menu open, centred on the screen.
-    pressed_icon_ = 0;
+    // Load: no icon pressed (a new strip has none), no strip menu open, centred on the
+    // screen.
     ctx_.state.strip_popup_open = 0;
     resize(frame_width, frame_height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -65,6 +60,11 @@ MDI1::~MDI1()
     area_->viewport()->removeEventFilter(this);
     if (main_child_ != nullptr && main_child_->widget() != nullptr)
         main_child_->widget()->disconnect(this);
+}
+
+int MDI1::pressed_icon() const
+{
+    return strip_->pressed_icon();
 }
 
 void MDI1::show_strip(bool shown)

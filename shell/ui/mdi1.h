@@ -4,6 +4,7 @@
 // menu bar the main window's menus show on.
 
 #include "shell/common/app_context.h"
+#include "shell/ui/picture_strip.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,7 +28,7 @@ public:
     ~MDI1() override;
 
     QMdiArea* area() const { return area_; }
-    QWidget* strip() const { return strip_; }
+    PictureStrip* strip() const { return strip_; }
     void show_strip(bool shown);
 
     // The frame's own caption; while the main child is shown filling the area, the title
@@ -38,7 +39,7 @@ public:
     // Places the main child: borderless, without control box, filling the area.
     QMdiSubWindow* add_main_child(QWidget* child);
 
-    int pressed_icon() const { return pressed_icon_; }
+    int pressed_icon() const;
 
 Q_SIGNALS:
     // The user closes the frame: the program is about to end.
@@ -54,10 +55,9 @@ private:
 
     AppContext ctx_;
     QMdiArea* area_ = nullptr;
-    QWidget* strip_ = nullptr;
+    PictureStrip* strip_ = nullptr;
     QPointer<QMdiSubWindow> main_child_;
     QString caption_;
-    int pressed_icon_ = 0;
 };
 
 } // namespace dorvel
