@@ -1,6 +1,7 @@
 #include "shell/ui/features.h"
 
 #include "exercises/frame/ui/exercise_frame.h"
+#include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
 #include "shell/ui/aide_windows.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/feuille1.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/mdi1.h"
+#include "shell/ui/password_windows.h"
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
@@ -35,6 +37,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_launcher();
     attach_results();
     attach_text_document();
+    attach_pupils();
 }
 
 void Features::attach_text_document()
@@ -134,6 +137,44 @@ void Features::attach_launcher()
         strip, &PictureStrip::pupil_list_requested, &main_window_, &Feuille1::pupil_list_requested);
     connect(
         strip, &PictureStrip::group_list_requested, &main_window_, &Feuille1::group_list_requested);
+}
+
+void Features::attach_pupils()
+{
+    PasswordWindows passwords {[this]() { return ask_teacher_password(ctx_, &main_window_); },
+        [this](const QString& caption) {
+            motpasse window(ctx_, &main_window_);
+            return window.ask(caption);
+        }};
+    pupils_ = new PupilDesk(ctx_, main_window_, std::move(passwords), this);
+
+    if (QAction* changer = main_window_.menu_action(u"changer"_s)) {
+        connect(changer, &QAction::triggered, pupils_,
+            [this]() { pupils_->open_list(PupilListWindow::changer_eleve); });
+    }
+    connect(&main_window_, &Feuille1::pupil_list_requested, pupils_,
+        [this]() { pupils_->open_list(PupilListWindow::eleves); });
+
+    // Quitting saves first (Feuille1 goes on only when the results are no longer dirty),
+    // then lets the pupil go; so does unloading Feuille1.
+    connect(&main_window_, &Feuille1::pupil_save_requested, pupils_, &PupilDesk::save_if_dirty);
+    connect(
+        &main_window_, &Feuille1::pupil_flag_release_requested, pupils_, &PupilDesk::release_flag);
+    pupils_->guard_closing(&frame_);
+
+    if (QAction* passwrd = main_window_.menu_action(u"passwrd"_s)) {
+        connect(passwrd, &QAction::triggered, this, [this]() {
+            mp window(ctx_, &main_window_);
+            window.exec();
+        });
+    }
+    if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s)) {
+        connect(creer_g, &QAction::triggered, this, [this]() {
+            if (!ask_teacher_password(ctx_, &main_window_))
+                ctx_.services.prompter.inform(
+                    ctx_.strings[Str::mot_de_passe_incorrect], Icon::Exclamation);
+        });
+    }
 }
 
 } // namespace dorvel

@@ -16,6 +16,7 @@ namespace dorvel {
 class Feuille1;
 class HelpWindow;
 class MDI1;
+class PupilDesk;
 
 // Owns the attached capabilities; lives as a child of the main window.
 class Features : public QObject {
@@ -31,6 +32,9 @@ public:
     // averages and pupil count are computed again.
     void group_changed();
 
+    // Saving and letting go of the current pupil, for the commands that change group.
+    PupilDesk& pupils() { return *pupils_; }
+
 private:
     // The windows around the exercises: the group's instructions, the tutor's verdict and
     // advice, the exercises' instruction windows and the help.
@@ -44,12 +48,16 @@ private:
     // Typing, opening, saving and printing the text, the library, the edition menu, the
     // information and dictionary windows.
     void attach_text_document();
+    // Choosing and saving the pupil (the pupil list, the strip's pupil icon, quitting,
+    // closing the frame), the teacher password and its change.
+    void attach_pupils();
 
     AppContext ctx_;
     Feuille1& main_window_;
     MDI1& frame_;
     ExerciseRegistry registry_;
-    QPointer<HelpWindow> help_; // the help window while it is open
+    QPointer<HelpWindow> help_;   // the help window while it is open
+    PupilDesk* pupils_ = nullptr; // the current pupil's commands
 };
 
 } // namespace dorvel

@@ -370,8 +370,12 @@ void Feuille1::on_tutor_clicked(bool checked)
 
 void Feuille1::on_quit()
 {
-    if (ctx_.state.results_dirty != 0)
+    if (ctx_.state.results_dirty != 0) {
         save_pupil();
+        // A save that could not be made keeps the results in memory: the program goes on.
+        if (ctx_.state.results_dirty != 0)
+            return;
+    }
     remove_pupil_flag();
     Q_EMIT program_ending();
 }

@@ -472,11 +472,22 @@ TEST_F(Startup, LeavingSavesAChangedPupilAndReleasesItsFlag)
     EXPECT_FALSE(intro->frame()->isVisible());
 
     intro->state().results_dirty = 1;
+    prompter.answer(Answer::No);
     item(*intro, u"quitter"_s)->trigger();
     EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(ending.count(), 2);
 
+    // Closing the frame asks first; once answered nothing is left to save.
+    intro->state().results_dirty = 1;
+    prompter.answer(Answer::No);
     intro->frame()->close();
-    EXPECT_EQ(saves.count(), 2);
+    EXPECT_EQ(intro->state().results_dirty, 0);
+    EXPECT_TRUE(prompter.all_used());
+
+    // Ending the program told every event loop to quit; one run of the application's
+    // loop clears that, so the modal windows of later tests wait again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace

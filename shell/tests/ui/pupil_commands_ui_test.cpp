@@ -1,0 +1,253 @@
+// The pupil commands of the main window: the pupil list from the menu and from the strip,
+// quitting and closing the frame with unsaved results, unloading the main window, the
+// teacher password commands.
+#include "shell/ui/feuille1.h"
+#include "shell/ui/intro.h"
+#include "shell/ui/mdi1.h"
+
+#include "pupils/pupil_flags.h"
+#include "pupils/result_slots.h"
+#include "pupils/tests/lock_holder.h"
+#include "shell/password.h"
+#include "testsupport/fakes.h"
+#include "testsupport/modal.h"
+#include "testsupport/recording_printers.h"
+#include "testsupport/scripted_prompter.h"
+#include "testsupport/temp_program_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+std::string text(const QString& s)
+{
+    return s.toStdString();
+}
+
+void double_click_name(QWidget* window, const QString& name)
+{
+    auto* list = window->findChild<QListWidget*>(u"listenoms"_s);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().trimmed() == name) {
+            const QPoint at = list->visualItemRect(list->item(i)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << text(name) << " in the list";
+}
+
+void type_password(QWidget* w, const QString& typed)
+{
+    auto* box = w->findChild<QLineEdit*>(u"saisie_mp"_s);
+    ASSERT_NE(box, nullptr) << text(w->objectName());
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    w->findChild<QPushButton*>(u"Commande1"_s)->click();
+}
+
+class PupilCommands : public ::testing::Test {
+protected:
+    PupilCommands()
+    {
+        dir.write(u"defaut.dat"_s, "cm1.lec\r\n");
+        dir.write(u"cm1.lec"_s,
+            encode_pupil_record(new_pupil_record(u"Anne"_s))
+                + encode_pupil_record(new_pupil_record(u"Léa"_s)));
+        dir.write_text(u"intro.txt"_s,
+            u"Le chat dort sur le mur du jardin. Il rêve de souris grises et de lait chaud. "
+            u"Le soleil brille sur les tuiles rouges."_s);
+    }
+
+    ~PupilCommands() override
+    {
+        intro.reset();
+        // A test that ended the program told every event loop to quit, and the modal
+        // windows of the next test would not wait: one run of the application's loop
+        // clears that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    void start()
+    {
+        StartupParameters p;
+        p.executable_dir = dir.path();
+        p.working_dir = dir.path();
+        p.runtime_dir = runtime.path();
+        p.version = {1, 0, 0};
+        intro = std::make_unique<Intro>(p, Services {prompter, clock, random, printers});
+        test::close_next_modal();
+        ASSERT_TRUE(intro->run());
+        EXPECT_TRUE(prompter.messages().isEmpty()) << text(prompter.texts().join(u" | "_s));
+    }
+    QAction* item(const QString& name) const
+    {
+        auto* a = intro->main_window()->menu_action(name);
+        EXPECT_NE(a, nullptr) << text(name);
+        return a;
+    }
+    ProgramState& state() { return intro->state(); }
+    QString flag(const QString& name) const
+    {
+        return flag_file_path(dir.path(), name, u"cm1.lec"_s);
+    }
+    // Anne chosen through the menu's pupil list, with a new cloze score.
+    void anne_works()
+    {
+        test::on_next_modal([](QWidget* w) { double_click_name(w, u"Anne"_s); });
+        item(u"changer"_s)->trigger();
+        ASSERT_EQ(text(state().pupil_name.trimmed()), "Anne");
+        fold_slot_score(state().pupil, ResultSlot::cloze, 8);
+        state().results_dirty = 1;
+    }
+
+    test::TempProgramDir dir;
+    QTemporaryDir runtime;
+    test::ScriptedPrompter prompter;
+    test::FakeClock clock;
+    test::ScriptedRandom random;
+    test::RecordingPrinters printers;
+    std::unique_ptr<Intro> intro;
+};
+
+TEST_F(PupilCommands, TheMenusPupilListChoosesAPupilWhoseFlagIsHeld)
+{
+    start();
+    QString title;
+    test::on_next_modal([&](QWidget* w) {
+        title = w->windowTitle();
+        double_click_name(w, u"Léa"_s);
+    });
+    item(u"changer"_s)->trigger();
+    EXPECT_EQ(text(title), "Elèves du groupe cm1.lec");
+    EXPECT_EQ(text(item(u"eleve"_s)->text()), "Elève:Léa                 ");
+    EXPECT_TRUE(item(u"progression"_s)->isEnabled());
+    EXPECT_TRUE(flag_is_held(flag(u"Léa"_s)));
+    EXPECT_EQ(item(u"changer"_s)->shortcut(), QKeySequence(u"Ctrl+L"_s));
+
+    // The strip's pupil icon opens the quick chooser; Léa is let go first.
+    QString chooser;
+    test::on_next_modal([&](QWidget* w) {
+        chooser = w->objectName();
+        EXPECT_FALSE(QFile::exists(flag(u"Léa"_s)));
+        w->findChild<QPushButton*>(u"Commande2"_s)->click();
+    });
+    Q_EMIT intro->main_window()->pupil_list_requested();
+    EXPECT_EQ(text(chooser), "eleves");
+    EXPECT_EQ(text(state().pupil_name), "nouveau");
+    EXPECT_EQ(text(item(u"eleve"_s)->text()), "Elève:nouveau");
+    EXPECT_FALSE(item(u"progression"_s)->isEnabled());
+}
+
+TEST_F(PupilCommands, QuittingSavesThenLetsThePupilGo)
+{
+    start();
+    anne_works();
+    QSignalSpy ending(intro->main_window(), &Feuille1::program_ending);
+    prompter.answer(Answer::Yes);
+    item(u"quitter"_s)->trigger();
+    EXPECT_EQ(ending.count(), 1);
+    EXPECT_EQ(text(prompter.last_text()), "Tes résultats sont enregistrés!");
+    const std::optional<PupilRecord> anne = GroupFile(dir.file(u"cm1.lec"_s)).read(1);
+    ASSERT_TRUE(anne);
+    EXPECT_EQ(text(anne->name.trimmed()), "Anne");
+    EXPECT_EQ(count_of(*anne, ResultSlot::cloze), 1);
+    EXPECT_FALSE(QFile::exists(flag(u"Anne"_s)));
+}
+
+TEST_F(PupilCommands, QuittingWithResultsThatCannotBeSavedKeepsTheProgramRunning)
+{
+    start();
+    fold_slot_score(state().pupil, ResultSlot::cloze, 8); // nobody chosen
+    state().results_dirty = 1;
+    QSignalSpy ending(intro->main_window(), &Feuille1::program_ending);
+    prompter.answer(Answer::Yes);
+    prompter.type(u""_s);
+    item(u"quitter"_s)->trigger();
+    EXPECT_EQ(ending.count(), 0);
+    EXPECT_EQ(state().results_dirty, 1);
+    EXPECT_TRUE(intro->frame()->isVisible());
+
+    prompter.answer(Answer::Yes);
+    prompter.type(u"Zoé"_s);
+    item(u"quitter"_s)->trigger();
+    EXPECT_EQ(ending.count(), 1);
+    EXPECT_EQ(GroupFile(dir.file(u"cm1.lec"_s)).count(), 3);
+}
+
+TEST_F(PupilCommands, ClosingTheFrameWhileTheGroupIsBusyKeepsItOpenWithTheResults)
+{
+    start();
+    anne_works();
+    {
+        test::LockHolder other(dir.file(u"cm1.lec"_s));
+        prompter.answer(Answer::Yes);
+        EXPECT_FALSE(intro->frame()->close());
+        EXPECT_TRUE(intro->frame()->isVisible());
+        EXPECT_EQ(state().results_dirty, 1);
+        EXPECT_TRUE(flag_is_held(flag(u"Anne"_s))) << "Anne is still at work here";
+    }
+    prompter.answer(Answer::Yes);
+    EXPECT_TRUE(intro->frame()->close());
+    EXPECT_EQ(state().results_dirty, 0);
+    EXPECT_TRUE(prompter.all_used());
+}
+
+TEST_F(PupilCommands, UnloadingTheMainWindowLetsThePupilGo)
+{
+    start();
+    anne_works();
+    state().results_dirty = 0;
+    ASSERT_TRUE(flag_is_held(flag(u"Anne"_s)));
+    intro.reset();
+    EXPECT_FALSE(QFile::exists(flag(u"Anne"_s)));
+}
+
+TEST_F(PupilCommands, GroupManagementAsksTheTeacherPassword)
+{
+    start();
+    test::on_next_modal([](QWidget* w) { type_password(w, u"maitr"_s); });
+    item(u"creer_g"_s)->trigger();
+    ASSERT_EQ(prompter.messages().size(), 1) << text(prompter.texts().join(u" | "_s));
+    EXPECT_EQ(text(prompter.last_text()), "Mot de passe incorrect!");
+    EXPECT_EQ(prompter.messages().last().icon, Icon::Exclamation);
+
+    prompter.clear();
+    test::on_next_modal([](QWidget* w) { type_password(w, u"maitre"_s); });
+    item(u"creer_g"_s)->trigger();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(PupilCommands, TheProfesseurItemOpensThePasswordChange)
+{
+    start();
+    QString opened;
+    test::on_next_modal([&](QWidget* w) {
+        opened = w->objectName();
+        w->close();
+    });
+    item(u"passwrd"_s)->trigger();
+    EXPECT_EQ(text(opened), "mp");
+}
+
+} // namespace
+} // namespace dorvel
