@@ -63,12 +63,10 @@ public:
     std::function<void(const Message&)> on_message;
 };
 
-class PupilSessionFixture {
-public:
-    PupilSessionFixture()
+// The fields of the program state the rules work on, for one station.
+struct PupilFields {
+    PupilFields()
     {
-        QDir(dir.path()).mkdir(QStringLiteral("flags"));
-        program_dir = dir.path();
         pupil_name = texts.nouveau;
         pupil = new_pupil_record(texts.nouveau);
         retry.tries = 2;
@@ -81,6 +79,34 @@ public:
             pupil_count, results_dirty, exercises_done, advice_suppressed,
             FlagHolder {held_flag, flag_file_no, flag_check_pending}, results_saving_protected,
             site_number, site_name, readability, retry};
+    }
+
+    const PupilTexts texts = design_texts();
+    QString program_dir;
+    QString group_file = QStringLiteral("cm1.lec");
+    QString pupil_name;
+    PupilRecord pupil;
+    std::int32_t pupil_record_no = 0;
+    std::int16_t pupil_count = 0;
+    std::int16_t results_dirty = 0;
+    std::int16_t exercises_done = 0;
+    std::int16_t advice_suppressed = 1;
+    std::shared_ptr<PupilFlag> held_flag;
+    std::int32_t flag_file_no = 0;
+    std::int16_t flag_check_pending = 0;
+    std::int16_t results_saving_protected = 0;
+    std::int32_t site_number = 1;
+    QString site_name = QStringLiteral("ECOLE");
+    std::int16_t readability = 42;
+    LockRetry retry;
+};
+
+class PupilSessionFixture : public PupilFields {
+public:
+    PupilSessionFixture()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("flags"));
+        program_dir = dir.path();
     }
 
     PupilPrompts prompts()
@@ -121,7 +147,6 @@ public:
         return QDir(dir.file(QStringLiteral("flags"))).entryList(QDir::Files | QDir::Hidden);
     }
 
-    const PupilTexts texts = design_texts();
     TempProgramDir dir;
     WatchedPrompter prompter;
     std::deque<QString> typed_codes; // what the pupil types in the code window, in turn
@@ -129,24 +154,6 @@ public:
     bool teacher_password_right = true;
     int password_asked = 0;
     QList<bool> writing_notes;
-
-    QString program_dir;
-    QString group_file = QStringLiteral("cm1.lec");
-    QString pupil_name;
-    PupilRecord pupil;
-    std::int32_t pupil_record_no = 0;
-    std::int16_t pupil_count = 0;
-    std::int16_t results_dirty = 0;
-    std::int16_t exercises_done = 0;
-    std::int16_t advice_suppressed = 1;
-    std::shared_ptr<PupilFlag> held_flag;
-    std::int32_t flag_file_no = 0;
-    std::int16_t flag_check_pending = 0;
-    std::int16_t results_saving_protected = 0;
-    std::int32_t site_number = 1;
-    QString site_name = QStringLiteral("ECOLE");
-    std::int16_t readability = 42;
-    LockRetry retry;
 };
 
 } // namespace dorvel::test
