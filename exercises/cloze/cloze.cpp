@@ -58,6 +58,7 @@ public:
 
     void new_line()
     {
+        line_full_ = false;
         x_ = cloze_left;
         y_ += metrics_.line_height + metrics_.line_gap;
     }
@@ -65,7 +66,7 @@ public:
     QRectF place_box(const QString& word)
     {
         const double w = metrics_.width(word);
-        if (x_ + w > cloze_right)
+        if (line_full_ || x_ + w > cloze_right)
             new_line();
         const QRectF box(x_ + 1, y_, w + 1, metrics_.line_height);
         x_ += 1 + w;
@@ -91,11 +92,46 @@ public:
     {
         if (piece.isEmpty())
             return;
-        const double w = metrics_.width(piece);
-        if (w > 10 && x_ + w > cloze_right)
+        if (line_full_)
             new_line();
-        layout.texts.append({QPointF(x_, y_), piece});
-        x_ += w;
+        const double w = metrics_.width(piece);
+        if (w > 10 && x_ + w > cloze_right) {
+            // Punctuation ends the line it follows, so no line starts with " !" or " :";
+            // what comes after it (an opening guillemet) starts the next line.
+            const qsizetype end = end_of_closing_marks(piece);
+            if (end > 0) {
+                draw(piece.left(end), layout);
+                qsizetype from = end;
+                while (from < piece.size() && piece.at(from) == u' ')
+                    ++from;
+                // The line is over: what follows starts the next one.
+                line_full_ = true;
+                if (from < piece.size()) {
+                    new_line();
+                    draw(piece.mid(from), layout);
+                }
+                return;
+            }
+            new_line();
+        }
+        draw(piece, layout);
+    }
+
+    void draw(const QString& text, ClozeLayout& layout)
+    {
+        layout.texts.append({QPointF(x_, y_), text});
+        x_ += metrics_.width(text);
+    }
+
+    // The length of piece up to its last closing mark, or 0 when it has none.
+    static qsizetype end_of_closing_marks(const QString& piece)
+    {
+        static const QString marks = u",;.:!?»)"_s;
+        for (qsizetype i = piece.size(); i > 0; --i) {
+            if (marks.contains(piece.at(i - 1)))
+                return i;
+        }
+        return 0;
     }
 
     double bottom() const { return y_ + metrics_.line_height; }
@@ -104,6 +140,7 @@ private:
     const ClozeMetrics& metrics_;
     double x_ = cloze_left;
     double y_ = 0;
+    bool line_full_ = false;
 };
 
 } // namespace

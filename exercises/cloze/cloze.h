@@ -80,7 +80,9 @@ inline constexpr double cloze_right = 456;
 
 // Lays the text out from (6, 0) with a right limit of 456 points, leaving a box in place
 // of each covered word. A token wider than 10 points that would pass the limit starts a
-// new line; a line feed inside a token starts one too. The space that stands for an
+// new line, except that its punctuation stays at the end of the line it follows (the rest
+// of it, an opening guillemet, starts the next line); a line feed inside a token starts a
+// new line too. The space that stands for an
 // elision apostrophe after "l'", "qu'"... is not drawn. Boxes that cover no word stand on
 // a line of their own below the text, each as wide as "mmmm".
 ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,

@@ -193,6 +193,41 @@ TEST(ClozeLayout, LineFeedsStartNewLinesAndWideTokensWrap)
     EXPECT_EQ(layout.height, 48);
 }
 
+TEST(ClozeLayout, PunctuationStaysAtTheEndOfItsLine)
+{
+    // 5 points a character: the limit falls inside the separator after "fin".
+    QString words;
+    for (int i = 0; i < 17; ++i)
+        words += u"aaaa "_s;
+    words += u"fin"_s; // up to x = 6 + 440
+    struct {
+        QString separator;
+        QStringList ends_line;
+        QString starts_next;
+    } cases[] = {
+        {u" : « "_s, {u" :"_s}, u"« "_s}, {u" ! "_s, {u" !"_s}, QString()},
+        {u"      "_s, {}, u"      "_s}, // no punctuation: the whole token wraps
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.separator.toStdString());
+        const Text t = cut(words + c.separator + u"Le jeu."_s);
+        ClozeChoice none;
+        none.slot_last = -1;
+        const ClozeLayout layout
+            = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics(0));
+        QStringList first_line;
+        QString second_line;
+        for (const PlacedText& p : layout.texts) {
+            if (p.position.y() == 0 && p.position.x() >= 446)
+                first_line.append(p.text);
+            else if (p.position.y() == 16 && second_line.isEmpty())
+                second_line = p.text;
+        }
+        EXPECT_EQ(first_line, c.ends_line);
+        EXPECT_EQ(second_line, c.starts_next.isEmpty() ? u"Le"_s : c.starts_next);
+    }
+}
+
 TEST(ClozeLayout, ElidedWordsAreDrawnAsWritten)
 {
     // The token list holds "l'", " ", "école": the space stands for the apostrophe. A
