@@ -1,0 +1,546 @@
+#include "exercises/cloze/ui/newclosure.h"
+
+#include "exercises/frame/answer_check.h"
+#include "exercises/hints/ui/aide_exo.h"
+#include "platform/numbers.h"
+#include "pupils/result_slots.h"
+#include "shell/common/text_pipeline.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+namespace {
+
+// Room above the first line of the drawn text, in pixels.
+constexpr int top_margin = 6;
+// The light grey of a box waiting for its answer.
+const QColor box_grey {0xE0, 0xE0, 0xE0};
+
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+ExerciseFrame::Setup cloze_setup()
+{
+    ExerciseFrame::Setup s;
+    s.exercise = 1;
+    s.window_name = u"newclosure"_s;
+    s.title = Str::closure;
+    s.help_window = u"closure_aide"_s;
+    s.band_name = u"Etiquette2"_s;
+    s.white_background = true;
+    s.accent_keyboard = true;
+    s.timed = true;
+    s.time_limit = cloze_time_limit_seconds;
+    return s;
+}
+
+QLabel* framed_digits(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(u"0"_s, parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette digits = label->palette();
+    digits.setColor(QPalette::Window, palette_colour(15));
+    digits.setColor(QPalette::WindowText, palette_colour(9));
+    label->setPalette(digits);
+    return label;
+}
+
+void paint_box(QLabel* box, const QColor& background, const QColor& text, const QFont& font)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    box->setPalette(p);
+    box->setFont(font);
+}
+
+} // namespace
+
+ClozeCanvas::ClozeCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"dessin"_s);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, palette_colour(15));
+    setPalette(white);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ClozeCanvas::set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels)
+{
+    font_ = font;
+    texts_ = std::move(texts);
+    scale_ = points_to_pixels;
+    update();
+}
+
+void ClozeCanvas::clear_drawing()
+{
+    texts_.clear();
+    update();
+}
+
+void ClozeCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font_);
+    p.setPen(palette_colour(0));
+    const QFontMetricsF metrics(font_, this);
+    for (const PlacedText& t : std::as_const(texts_)) {
+        const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
+        p.drawText(at + QPointF(0, metrics.ascent()), t.text);
+    }
+}
+
+newclosure::newclosure(AppContext& context, MainWindowHost& host)
+    : ExerciseFrame(context, host, cloze_setup())
+{
+    ProgramState& s = state();
+    setFocusPolicy(Qt::StrongFocus);
+
+    if (QAction* tuteur = host.menu_action(u"tuteur"_s))
+        tuteur->setChecked(cloze_tutor_wanted(s.pupil));
+
+    texte1_ = new QPlainTextEdit(this);
+    texte1_->setObjectName(u"Texte1"_s);
+    texte1_->setFrameShape(QFrame::NoFrame);
+    texte1_->setReadOnly(true);
+    texte1_->setFont(text_font());
+    texte1_->setPlainText(display_form(host.display_text()));
+    texte1_->viewport()->setCursor(Qt::ArrowCursor);
+    protect_text_box(texte1_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(u"defilement"_s);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    canvas_ = new ClozeCanvas;
+    scroll_->setWidget(canvas_);
+    scroll_->setWidgetResizable(false);
+    scroll_->viewport()->setAutoFillBackground(true);
+    scroll_->viewport()->setPalette(canvas_->palette());
+    scroll_->hide();
+
+    commencer_ = new QPushButton(text(Str::commencer), this);
+    commencer_->setObjectName(u"commencer"_s);
+    commencer_->setFocusPolicy(Qt::NoFocus);
+    connect(commencer_, &QPushButton::clicked, this, &newclosure::start);
+
+    commande2_ = new QPushButton(text(Str::mot_suivant), this);
+    commande2_->setObjectName(u"Commande2"_s);
+    commande2_->setFocusPolicy(Qt::NoFocus);
+    commande2_->setDefault(true);
+    commande2_->hide();
+    connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
+
+    commande1_ = new QPushButton(text(Str::fin), this);
+    commande1_->setObjectName(u"commande1"_s);
+    commande1_->setFocusPolicy(Qt::NoFocus);
+    QFont bold = commande1_->font();
+    bold.setBold(true);
+    commande1_->setFont(bold);
+    connect(commande1_, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+
+    score_caption_ = new QLabel(text(Str::reponses_exactes), this);
+    score_caption_->setObjectName(u"Etiquette4"_s);
+    score_ = framed_digits(this, u"newclosure_sc"_s);
+
+    for (int k = 0; k < cloze_max_boxes; ++k) {
+        auto* box = new QLabel(canvas_);
+        box->setObjectName(u"Etiquette1"_s + QString::number(k));
+        box->setAlignment(Qt::AlignCenter);
+        box->setAutoFillBackground(true);
+        paint_box(box, box_grey, palette_colour(0), text_font());
+        box->hide();
+        boxes_.append(box);
+    }
+
+    connect(accent_keyboard(), &AccentKeyboard::key_clicked, this, &newclosure::type_accent);
+
+    s.exercise_score = 0;
+    resize(634, 420);
+    place_controls();
+}
+
+newclosure::~newclosure() = default;
+
+QFont newclosure::text_font() const
+{
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(text_size());
+    return font;
+}
+
+QPoint newclosure::canvas_origin() const
+{
+    return canvas_->mapTo(this, QPoint(0, top_margin));
+}
+
+void newclosure::resizeEvent(QResizeEvent* event)
+{
+    ExerciseFrame::resizeEvent(event);
+    place_controls();
+}
+
+void newclosure::place_controls()
+{
+    const int w = width();
+    const int h = height();
+    const int band_top = h - band_height;
+    set_band_top(band_top);
+    texte1_->setGeometry(
+        8, top_margin, std::max(0, w - 16), std::max(0, band_top - 2 * top_margin));
+    scroll_->setGeometry(0, 0, w, std::max(0, band_top));
+    canvas_->resize(std::max(scroll_->viewport()->width(), canvas_->width()), canvas_->height());
+
+    // Two rows in the band: the counts above, the accent keys and the buttons below (the
+    // frame keeps the keys at the bottom left).
+    const int row1 = band_top + 6;
+    const int keys_top = h - AccentKeyboard::panel_height - 8;
+    const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
+    score_caption_->adjustSize();
+    score_caption_->move(14, row1 + (24 - score_caption_->height()) / 2);
+    score_->setGeometry(score_caption_->geometry().right() + 8, row1, 40, 24);
+    if (QLabel* duree = time_label()) {
+        duree->setGeometry(score_->geometry().right() + 40, row1, 56, 24);
+        time_unit_label()->adjustSize();
+        time_unit_label()->move(
+            duree->geometry().right() + 6, row1 + (24 - time_unit_label()->height()) / 2);
+    }
+    print_icon()->move(w - print_icon()->width() - 12, band_top + 4);
+
+    const int buttons_left = AccentKeyboard::key_left + AccentKeyboard::panel_width + 16;
+    commencer_->setGeometry(buttons_left, row2, 130, 28);
+    commande2_->setGeometry(buttons_left, row2, 130, 28);
+    commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             score_caption_, score_, commencer_, commande2_, commande1_, print_icon()})
+        control->raise();
+    if (QLabel* duree = time_label()) {
+        duree->raise();
+        time_unit_label()->raise();
+    }
+    accent_keyboard()->raise();
+    if (!cover()->isHidden())
+        cover()->raise();
+}
+
+bool newclosure::tutor_on()
+{
+    QAction* tuteur = host().menu_action(u"tuteur"_s);
+    return tuteur != nullptr && tuteur->isChecked();
+}
+
+void newclosure::start()
+{
+    if (phase() != ExercisePhase::loaded)
+        return;
+    ProgramState& s = state();
+    help_action()->setEnabled(false);
+    {
+        const Hourglass hourglass;
+        texte1_->hide();
+        // The stored text, CR LF counted, not what a text box holds.
+        const qsizetype length = host().display_text().size();
+        set_text_size(exercise_text_size(length));
+        run_ = std::make_unique<ClozeRun>(choose_cloze_words(s.tokens, s.token_count,
+            s.first_token_kind, cloze_slot_last(length), context().services.random));
+        const ClozeChoice& choice = run_->choice();
+        s.pick_start = saturate_i16(choice.pick_start);
+        s.pick_step = saturate_i16(choice.pick_step);
+        s.pick_index = s.pick_start;
+
+        const QFont font = text_font();
+        const QFontMetricsF metrics(font, canvas_);
+        scale_ = canvas_->logicalDpiY() / 72.0;
+        const double scale = scale_;
+        const ClozeMetrics in_points {
+            [&metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
+            metrics.height() / scale, static_cast<double>(exercise_line_gap(text_size()))};
+        layout_ = lay_out_cloze(s.tokens, s.token_count, choice, in_points);
+        canvas_->set_drawing(font, layout_.texts, scale_);
+        canvas_->resize(std::max(scroll_->viewport()->width(),
+                            static_cast<int>((cloze_right + cloze_left) * scale_) + 8),
+            static_cast<int>(layout_.height * scale_) + 2 * top_margin);
+        for (int k = 0; k < boxes_.size(); ++k) {
+            QLabel* box = boxes_.at(k);
+            if (k > run_->slot_last()) {
+                box->hide();
+                continue;
+            }
+            const QRectF r = layout_.boxes.at(k);
+            box->setGeometry(QRect(QPoint(static_cast<int>(r.left() * scale_),
+                                       static_cast<int>(r.top() * scale_) + top_margin),
+                QSize(box_width(k), static_cast<int>(std::ceil(r.height() * scale_)))));
+            box->setText(QString());
+            paint_box(box, box_grey, palette_colour(0), font);
+        }
+        scroll_->show();
+        scroll_->lower();
+        if (QLabel* band = this->band())
+            band->lower();
+    }
+    commencer_->hide();
+    start_exercise();
+    for (int k = 0; k <= run_->slot_last(); ++k)
+        boxes_.at(k)->show();
+    show_current_box();
+    commande2_->show();
+    setFocus();
+}
+
+bool newclosure::event(QEvent* e)
+{
+    // Tab answers, as "Mot suivant" does, before focus handling sees it.
+    if (e->type() == QEvent::KeyPress && started() && run_ != nullptr) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            next_word();
+            return true;
+        }
+    }
+    return ExerciseFrame::event(e);
+}
+
+void newclosure::keyPressEvent(QKeyEvent* e)
+{
+    if (!started() || run_ == nullptr) {
+        e->accept();
+        return;
+    }
+    type_key(e);
+}
+
+void newclosure::type_key(QKeyEvent* e)
+{
+    e->accept();
+    if (run_->complete())
+        return;
+    const int slot = run_->current_slot();
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        next_word();
+        return;
+    case Qt::Key_Backspace:
+        run_->erase_last();
+        refresh_box(slot);
+        return;
+    default:
+        break;
+    }
+    for (const QChar c : e->text()) {
+        if (c == u'*')
+            run_->show_first_letter();
+        else
+            run_->type_character(c);
+    }
+    refresh_box(slot);
+}
+
+void newclosure::type_accent(const QString& letter)
+{
+    if (!started() || run_ == nullptr || run_->complete() || letter.isEmpty())
+        return;
+    run_->type_accent(letter.at(0));
+    refresh_box(run_->current_slot());
+    setFocus();
+}
+
+void newclosure::next_word()
+{
+    if (!started() || run_ == nullptr || run_->complete())
+        return;
+    ProgramState& s = state();
+    const int slot = run_->current_slot();
+    s.reply_text = run_->box_text(slot);
+    MarkColour mark = MarkColour::red;
+    if (const std::optional<qsizetype> index = run_->expected_index())
+        mark = mark_colour_of(check_typed_answer(s.reply_text, *index, s));
+    else
+        s.mark_colour = static_cast<std::int16_t>(MarkColour::red);
+
+    const ClozeRun::Next next = run_->answer(mark, tutor_on());
+    switch (next) {
+    case ClozeRun::Next::nothing:
+        return;
+    case ClozeRun::Next::first_hint:
+    case ClozeRun::Next::second_hint:
+        offer_hint(next);
+        return;
+    case ClozeRun::Next::closed:
+    case ClozeRun::Next::complete:
+        close_box(slot);
+        break;
+    }
+    if (next == ClozeRun::Next::complete)
+        finish_run();
+    else
+        show_current_box();
+}
+
+void newclosure::offer_hint(ClozeRun::Next hint_kind)
+{
+    const int slot = run_->current_slot();
+    WordListHint hint;
+    Random& random = context().services.random;
+    if (hint_kind == ClozeRun::Next::first_hint) {
+        hint.words = first_hint_words(run_->choice(), random);
+    } else {
+        hint.words = second_hint_words(run_->choice(), slot, state().tokens, random);
+        hint.message = text(Str::encore_trompe_trois_mots);
+        hint.height_twips = cloze_second_hint_height_twips;
+    }
+    const double box_top_points = boxes_.at(slot)->mapTo(this, QPoint(0, 0)).y() / scale_;
+    hint.top_twips = cloze_hint_top_twips(box_top_points);
+    const QString word = offer_word_list(
+        context(), hint, this, [this](QDialog& dialog) { return exec_modal(dialog); });
+    if (ending() || run_ == nullptr)
+        return;
+    run_->take_hint_word(word);
+    refresh_box(slot);
+    take_keys_back();
+}
+
+void newclosure::close_box(int index)
+{
+    ProgramState& s = state();
+    QLabel* box = boxes_.at(index);
+    QFont underlined = text_font();
+    underlined.setUnderline(true);
+    paint_box(box, palette_colour(15),
+        palette_colour(run_->box_mark(index).value_or(MarkColour::red)), underlined);
+    refresh_box(index);
+    s.pick_index = saturate_i16(static_cast<double>(s.pick_index) + s.pick_step);
+    score_->setText(QString::number(s.exercise_score));
+}
+
+void newclosure::show_current_box()
+{
+    if (run_->complete())
+        return;
+    const int slot = run_->current_slot();
+    paint_box(boxes_.at(slot), palette_colour(14), palette_colour(0), text_font());
+    refresh_box(slot);
+    scroll_->ensureWidgetVisible(boxes_.at(slot), 0, 20);
+}
+
+void newclosure::take_keys_back()
+{
+    // After a dialog of its own the window takes the keyboard again, so that the pupil
+    // goes on typing without a click.
+    if (QWidget* top = window(); top != nullptr && top != this)
+        top->activateWindow();
+    setFocus();
+}
+
+int newclosure::box_width(int index) const
+{
+    // The layout's box takes one point more than its word, over the start of the separator
+    // drawn after it; on the window it is as wide as the word, so a comma stays visible.
+    const QRectF r = layout_.boxes.value(index);
+    return std::max(6, static_cast<int>(std::ceil((r.width() - 1) * scale_)));
+}
+
+void newclosure::refresh_box(int index)
+{
+    QLabel* box = boxes_.at(index);
+    const QString& t = run_->box_text(index);
+    box->setText(t);
+    // A box is as wide as its word; a longer answer (accent keys, a clicked hint) widens it
+    // so that the pupil sees all of it.
+    const int needed
+        = static_cast<int>(std::ceil(QFontMetricsF(box->font(), box).horizontalAdvance(t)));
+    const int natural = box_width(index);
+    box->resize(std::max(natural, needed), box->height());
+    box->raise();
+}
+
+void newclosure::finish_run()
+{
+    ProgramState& s = state();
+    // The speed never divides by 0: an answer in the first second counts as one second.
+    run_seconds_ = std::max<std::int32_t>(1, clock().elapsed_seconds());
+    clock().stop();
+    commande2_->hide();
+    s.exercise_score = saturate_i16(run_->score());
+    speed_sample_ = cloze_speed_sample(s.token_count, run_seconds_);
+    fold_cloze_result(s.pupil, s.exercise_score, speed_sample_, s.exercises_done);
+}
+
+void newclosure::fold_results()
+{
+    if (state().exercise_score > 0)
+        state().results_dirty = 1;
+}
+
+bool newclosure::tutor_verdict_due()
+{
+    return run_ != nullptr && run_->complete() && tutor_on();
+}
+
+void newclosure::prepare_tutor_verdict()
+{
+    state().exercise_speed = speed_sample_;
+    state().exercise_percent = saturate_i16(state().exercise_score * 10.0);
+}
+
+void newclosure::fold_after_verdict()
+{
+    ProgramState& s = state();
+    fold_readability(s.pupil, s.readability, ReadabilityTest::on_average);
+    s.exercises_done = one_more(s.exercises_done);
+}
+
+void newclosure::clear_drawing()
+{
+    canvas_->clear_drawing();
+    for (QLabel* box : std::as_const(boxes_))
+        box->hide();
+}
+
+void newclosure::print_clicked()
+{
+    if (run_ == nullptr)
+        return;
+    SheetLayout sheet;
+    sheet.header = text(Str::trouve_mots_manquants);
+    const ClozeChoice choice = run_->choice();
+    print_sheet(sheet, [choice](qsizetype index) { return cloze_sheet_gap(choice, index); });
+    take_keys_back();
+}
+
+QWidget* open_cloze(AppContext& context, MainWindowHost& host)
+{
+    auto* window = new newclosure(context, host);
+    window->open_in_frame();
+    return window;
+}
+
+} // namespace dorvel
