@@ -1,5 +1,6 @@
 #include "shell/ui/features.h"
 
+#include "exercises/cloze/ui/newclosure.h"
 #include "exercises/frame/ui/exercise_frame.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
@@ -35,6 +36,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
 {
     attach_tutor();
     attach_launcher();
+    attach_cloze();
     attach_results();
     attach_text_document();
     attach_pupils();
@@ -114,6 +116,11 @@ void Features::attach_results()
 void Features::group_changed()
 {
     update_group_averages(ctx_.state);
+}
+
+void Features::attach_cloze()
+{
+    registry_.add(1, open_cloze);
 }
 
 void Features::attach_launcher()

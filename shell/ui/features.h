@@ -43,6 +43,8 @@ private:
     void show_exercise_verdict();
     void show_exercise_help(const QString& window_name);
     void attach_launcher();
+    // Exercise 1, the cloze (newclosure).
+    void attach_cloze();
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
     // Typing, opening, saving and printing the text, the library, the edition menu, the
