@@ -10,9 +10,9 @@
 #
 # The corpus each target grows is kept in build-fuzz/corpus/<target>; inputs that crash,
 # hang or exhaust memory are saved in build-fuzz/artifacts/<target>/ and replayed at the
-# end so their reports are shown. Exits non-zero when any target found one. A crashing
-# input worth keeping goes into fuzz/corpus/<target>/ once its fault is fixed, so every
-# later run (CI included) tries it again first.
+# end so their reports are shown, one per distinct fault. Exits non-zero when any target
+# found one. An input worth keeping goes into fuzz/corpus/<target>/ once its fault is fixed,
+# so every later run (CI included) tries it again first.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,7 +33,7 @@ while (($#)); do
         shift
         ;;
     -h | --help)
-        sed -n '2,16p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+        sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -95,14 +95,34 @@ for name in "${targets[@]}"; do
     fi
 done
 
+# The fault an input shows: its first report line, addresses and process numbers left out.
+signature_of() {
+    grep -m 1 -E 'invariant broken|ERROR: |runtime error|ASSERT:' "$1" |
+        sed -E 's/0x[0-9a-f]+//g; s/==[0-9]+==//g; s/ +$//' || echo "(no report)"
+}
+
+# Many inputs usually show one fault: replay a few of each target, then show one full report
+# per distinct fault.
 if ((failed)); then
+    report="$(mktemp -d)"
     for name in "${targets[@]}"; do
+        declare -A shown=()
+        replayed=0
         for input in "$build/artifacts/$name"/*; do
             [[ -f "$input" ]] || continue
-            echo
-            echo "== $name: $input"
-            "$build/bin/fuzz_$name" "$input" 2>&1 | grep -vE '^INFO:' | head -n 40 || true
+            ((replayed++ < 20)) || break
+            "$build/bin/fuzz_$name" "$input" >"$report/out" 2>&1 || true
+            signature="$(signature_of "$report/out")"
+            if [[ -z "${shown[$signature]:-}" ]]; then
+                shown[$signature]=1
+                echo
+                echo "== $name: $signature"
+                echo "   input: $input"
+                grep -vE '^INFO:' "$report/out" | head -n 40
+            fi
         done
+        unset shown
     done
+    rm -rf "$report"
     exit 1
 fi
