@@ -41,6 +41,9 @@ changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget*
 
     listenoms_ = new QListWidget(this);
     listenoms_->setObjectName(u"listenoms"_s);
+    QFont names_font = listenoms_->font();
+    names_font.setPointSize(12);
+    listenoms_->setFont(names_font);
     connect(listenoms_, &QListWidget::itemClicked, this, &changer_eleve::on_clicked);
     connect(listenoms_, &QListWidget::itemDoubleClicked, this, &changer_eleve::on_double_clicked);
 

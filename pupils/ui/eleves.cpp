@@ -75,9 +75,16 @@ void eleves::showEvent(QShowEvent* event)
     QPlainTextEdit* text = host.text_box();
     if (frame != nullptr && text != nullptr) {
         const QRect f = frame->frameGeometry();
-        move(text->width() - width() + f.left() + 28, text->height() - height() + f.top() + 70);
+        const int left = text->width() - width() + f.left() + 28;
+        const int top = text->height() - height() + f.top() + 70;
+        // Kept inside the frame, whatever its size.
+        move(std::clamp(left, f.left(), std::max(f.left(), f.right() - width())),
+            std::clamp(top, f.top(), std::max(f.top(), f.bottom() - height())));
     }
     QDialog::showEvent(event);
+    // No name looks chosen before the pupil clicks one.
+    if (auto* annuler = findChild<QPushButton*>(u"Commande2"_s))
+        annuler->setFocus();
 }
 
 void eleves::on_name_clicked(QListWidgetItem* item)
