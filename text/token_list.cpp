@@ -46,9 +46,12 @@ bool starts_lower_case(QChar c)
 }
 
 // "aujourd'hui" and "quelqu'un" keep their apostrophe inside the word; any other
-// apostrophe ends an elided word ("l'", "qu'").
+// apostrophe ends an elided word ("l'", "qu'"). A dialogue dash glued to the word
+// ("-Aujourd'hui") is not part of it: it moves to the separator once the word is read.
 bool apostrophe_ends_word(QStringView acc)
 {
+    while (acc.startsWith(u'-'))
+        acc = acc.sliced(1);
     const QString lower = cp1252::to_lower(acc);
     return lower != u"aujourd'"_s && lower != u"quelqu'"_s;
 }

@@ -79,6 +79,11 @@ std::vector<TokenCase> token_cases()
         // Dialogue dash glued to a word joins the separator before it.
         {"dialogue_dash", u"Il dit :\r\n-Bonjour !"_s,
             {u"Il"_s, u" "_s, u"dit"_s, u" :\n-"_s, u"Bonjour"_s, u" !"_s}, u"mot"_s, 2, 3},
+        // The dash of a dialogue line does not hide the apostrophe of "aujourd'hui".
+        {"dialogue_dash_aujourd_hui", u"Oui.\r\n-Aujourd'hui, non."_s,
+            {u"Oui"_s, u".\n-"_s, u"Aujourd'hui"_s, u", "_s, u"non"_s, u"."_s}, u"mot"_s, 2, 3},
+        {"dialogue_dash_quelqu_un", u"Oui.\r\n-Quelqu'un ?"_s,
+            {u"Oui"_s, u".\n-"_s, u"Quelqu'un"_s, u" ?"_s}, u"mot"_s, 1, 2},
         {"dialogue_dash_after_t", u"a-t--il"_s, {u"a"_s, u"-"_s, u"t"_s, u"--"_s, u"il"_s},
             u"mot"_s, 2, 3},
         {"dash_word_first_kept", u"-Bonjour"_s, {u"-Bonjour"_s}, u"mot"_s, 0, 1},
