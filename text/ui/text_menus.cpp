@@ -71,6 +71,8 @@ TextMenus::TextMenus(AppContext context, MainWindowHost& host, QObject* parent)
     if (QAction* edition = item(u"edition"_s); edition != nullptr && edition->menu() != nullptr)
         connect(edition->menu(), &QMenu::aboutToShow, this, &TextMenus::edition_opened);
     if (box_ != nullptr) {
+        box_object_ = box_;
+        viewport_ = box_->viewport();
         box_->installEventFilter(this);
         box_->viewport()->installEventFilter(this);
     }
@@ -376,12 +378,12 @@ bool TextMenus::right_button_on_text(QEvent* event)
 
 bool TextMenus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (box_ == nullptr || (watched != box_ && watched != box_->viewport()))
+    if (watched != box_object_ && watched != viewport_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched == box_->viewport() && right_button_on_text(event))
+        if (watched == viewport_ && right_button_on_text(event))
             return true;
         break;
     case QEvent::ContextMenu:
@@ -393,7 +395,7 @@ bool TextMenus::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     case QEvent::KeyPress:
-        if (watched == box_ && editing()
+        if (watched == box_object_ && editing()
             && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
             coller();
             return true;
@@ -405,7 +407,7 @@ bool TextMenus::eventFilter(QObject* watched, QEvent* event)
         // Text dropped from elsewhere would bypass the paste checks; moving text inside
         // the box is still allowed.
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() != box_ && drop->source() != box_->viewport()) {
+        if (drop->source() != box_object_ && drop->source() != viewport_) {
             drop->ignore();
             return true;
         }

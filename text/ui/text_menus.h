@@ -52,6 +52,10 @@ private:
     AppContext ctx_;
     MainWindowHost& host_;
     QPlainTextEdit* box_ = nullptr;
+    // The box and its viewport (where the mouse goes) as the event filter compares them:
+    // by address only, as the box may be half destroyed when its last events come.
+    const QObject* box_object_ = nullptr;
+    const QObject* viewport_ = nullptr;
     // The text being edited was displayed before (modifier), not typed anew (nouveau).
     bool modifying_ = false;
 };
