@@ -180,7 +180,7 @@ void conseil::paintEvent(QPaintEvent* event)
     p.setBrush(QColor(255, 255, 255, 210));
     for (const QPointF& c : {QPointF(0.62, 0.07), QPointF(0.68, 0.05), QPointF(0.74, 0.08)})
         p.drawEllipse(QPointF(r.width() * c.x(), r.height() * c.y()), 26, 14);
-    for (const QPointF& s : {QPointF(0.93, 0.06), QPointF(0.43, 0.04), QPointF(0.97, 0.30)})
+    for (const QPointF& s : {QPointF(0.96, 0.04), QPointF(0.03, 0.03), QPointF(0.36, 0.03)})
         pictures::draw_star(
             p, QPointF(r.width() * s.x(), r.height() * s.y()), 7, QColor(255, 210, 60));
     QDialog::paintEvent(event);

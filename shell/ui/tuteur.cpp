@@ -59,9 +59,10 @@ tuteur::tuteur(AppContext context, QWidget* parent)
 
     auto* etiquette2 = new QLabel(context.strings[verdict_.message], this);
     etiquette2->setObjectName(u"Etiquette2"_s);
-    etiquette2->setFont(arial(9));
+    // A little larger than the 9 points of old screens: the readers are 6 to 11.
+    etiquette2->setFont(arial(11));
     etiquette2->setWordWrap(true);
-    etiquette2->setFixedWidth(220);
+    etiquette2->setFixedWidth(240);
 
     auto* ok = new QPushButton(u"Ok"_s, this);
     ok->setObjectName(u"Command1"_s);
