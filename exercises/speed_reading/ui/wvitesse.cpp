@@ -1,0 +1,276 @@
+#include "exercises/speed_reading/ui/wvitesse.h"
+
+#include "platform/numbers.h"
+#include "pupils/result_slots.h"
+#include "shell/common/text_pipeline.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+namespace {
+
+ExerciseFrame::Setup speed_reading_setup()
+{
+    ExerciseFrame::Setup s;
+    s.exercise = 8;
+    s.window_name = u"Wvitesse"_s;
+    s.title = Str::lecture_rapide;
+    s.help_window = u"vit_aide"_s;
+    s.band_name = u"Label1"_s;
+    s.white_background = true;
+    s.accent_keyboard = false;
+    s.timed = true;
+    // The window's own tick closes it, without a result, after 600 seconds.
+    s.time_limit = 0;
+    return s;
+}
+
+QFont arial(int points, bool bold = false)
+{
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
+    : ExerciseFrame(context, host, speed_reading_setup())
+{
+    ProgramState& s = state();
+    const QString& shown = host.display_text();
+    set_text_size(exercise_text_size(shown.size()));
+
+    texte1_ = new QPlainTextEdit(this);
+    texte1_->setObjectName(u"Texte1"_s);
+    texte1_->setFrameShape(QFrame::NoFrame);
+    texte1_->setReadOnly(true);
+    texte1_->setFont(arial(text_size()));
+    texte1_->setPlainText(display_form(shown));
+    texte1_->setFocusPolicy(Qt::NoFocus);
+    texte1_->viewport()->setCursor(Qt::ArrowCursor);
+    protect_text_box(texte1_);
+
+    quest_ = new QLabel(this);
+    quest_->setObjectName(u"quest"_s);
+    quest_->setFont(arial(12, true));
+    quest_->setAutoFillBackground(true);
+    quest_->setMargin(4);
+    quest_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette yellow = quest_->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
+    yellow.setColor(QPalette::WindowText, palette_colour(0));
+    quest_->setPalette(yellow);
+
+    commande1_ = new QPushButton(text(Str::fin), this);
+    commande1_->setObjectName(u"Commande1"_s);
+    commande1_->setFocusPolicy(Qt::NoFocus);
+    QFont bold = commande1_->font();
+    bold.setBold(true);
+    commande1_->setFont(bold);
+    connect(commande1_, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+
+    etiquette1_ = new QLabel(text(Str::reponses_justes), this);
+    etiquette1_->setObjectName(u"Etiquette1"_s);
+    score_ = new QLabel(u"0"_s, this);
+    score_->setObjectName(u"score"_s);
+    score_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    score_->setAlignment(Qt::AlignCenter);
+    score_->setAutoFillBackground(true);
+    QPalette digits = score_->palette();
+    digits.setColor(QPalette::Window, palette_colour(15));
+    digits.setColor(QPalette::WindowText, palette_colour(9));
+    score_->setPalette(digits);
+
+    // "temps", the frame's elapsed seconds, and their unit "s" after them.
+    etiquette3_ = new QLabel(text(Str::temps), this);
+    etiquette3_->setObjectName(u"Etiquette3"_s);
+    time_unit_label()->setObjectName(u"Etiquette2"_s);
+
+    selection_ = new QLabel(this);
+    selection_->setObjectName(u"selection"_s);
+    selection_->hide();
+
+    s.exercise_score = 0;
+    run_ = std::make_unique<SpeedReadingRun>(s.tokens, s.token_count, context.services.random);
+    show_question();
+
+    resize(800, 560);
+    place_controls();
+    // No start button: the clock runs from the opening.
+    clock().start();
+}
+
+Wvitesse::~Wvitesse() = default;
+
+void Wvitesse::resizeEvent(QResizeEvent* event)
+{
+    ExerciseFrame::resizeEvent(event);
+    place_controls();
+}
+
+void Wvitesse::place_controls()
+{
+    const int w = width();
+    const int h = height();
+    const int band_top = h - band_height;
+    set_band_top(band_top);
+    texte1_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
+
+    const int row = band_top + (band_height - 30) / 2;
+    quest_->move(16, row);
+    commande1_->setGeometry(w - 110, row, 90, 30);
+    QLabel* duree = time_label();
+    QLabel* unit = time_unit_label();
+    unit->adjustSize();
+    unit->move(commande1_->x() - 24 - unit->width(), row + (30 - unit->height()) / 2);
+    duree->setGeometry(unit->x() - 62, row + 2, 56, 26);
+    etiquette3_->adjustSize();
+    etiquette3_->move(
+        duree->x() - 8 - etiquette3_->width(), row + (30 - etiquette3_->height()) / 2);
+    score_->setGeometry(etiquette3_->x() - 40 - 46, row + 2, 46, 26);
+    etiquette1_->adjustSize();
+    etiquette1_->move(
+        score_->x() - 8 - etiquette1_->width(), row + (30 - etiquette1_->height()) / 2);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             quest_, commande1_, duree, unit, etiquette3_, score_, etiquette1_})
+        control->raise();
+    if (!cover()->isHidden())
+        cover()->raise();
+}
+
+void Wvitesse::show_question()
+{
+    state().pick_start = saturate_i16(static_cast<double>(run_->target_index()));
+    quest_->setText(run_->target_word());
+    quest_->adjustSize();
+}
+
+bool Wvitesse::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame's key filter sees the application's events from before the text exists.
+    if (texte1_ != nullptr && watched == texte1_->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            // Other buttons: the frame's "Texte protégé!".
+            if (mouse->button() != Qt::LeftButton)
+                return ExerciseFrame::eventFilter(watched, event);
+            if (type == QEvent::MouseButtonDblClick) {
+                if (!run_->complete())
+                    inform(text(Str::clic_simple));
+                return true;
+            }
+            click_at(texte1_->cursorForPosition(mouse->position().toPoint()).position());
+            return true;
+        }
+        // No selection by dragging; the release leaves the caret at the start.
+        if (type == QEvent::MouseMove)
+            return true;
+        if (type == QEvent::MouseButtonRelease) {
+            QTextCursor start = texte1_->textCursor();
+            start.setPosition(0);
+            texte1_->setTextCursor(start);
+            return true;
+        }
+    }
+    return ExerciseFrame::eventFilter(watched, event);
+}
+
+void Wvitesse::click_at(qsizetype shown_offset)
+{
+    if (ending() || run_->complete())
+        return;
+    ProgramState& s = state();
+    const QString& stored = host().display_text();
+    const QString window = click_window(stored, stored_offset(stored, shown_offset));
+    selection_->setText(window);
+    if (run_->click(window)) {
+        s.exercise_score = saturate_i16(run_->right_count());
+        score_->setText(QString::number(s.exercise_score));
+    }
+    if (!run_->complete()) {
+        quest_->clear();
+        show_question();
+        return;
+    }
+    clock().stop();
+    quest_->hide();
+}
+
+void Wvitesse::clock_ticked(std::int32_t elapsed_seconds)
+{
+    if (elapsed_seconds > speed_reading_time_limit_seconds) {
+        timed_out_ = true;
+        end_exercise();
+    }
+}
+
+void Wvitesse::decide_result()
+{
+    if (end_seconds_)
+        return;
+    // Closed by the clock, the run has no result: its time counts as 0.
+    end_seconds_ = timed_out_ ? 0 : clock().elapsed_seconds();
+    recorded_ = run_->recorded(*end_seconds_);
+}
+
+bool Wvitesse::tutor_verdict_due()
+{
+    decide_result();
+    QAction* tuteur = host().menu_action(u"tuteur"_s);
+    return recorded_ && tuteur != nullptr && tuteur->isChecked();
+}
+
+void Wvitesse::fold_results()
+{
+    decide_result();
+    if (recorded_)
+        state().results_dirty = 1;
+}
+
+void Wvitesse::prepare_tutor_verdict()
+{
+    ProgramState& s = state();
+    s.exercise_speed
+        = speed_reading_sample(run_->position_sum(), *end_seconds_, speed_reading_tutor_factor);
+    s.exercise_percent = saturate_i16(run_->right_count() * 10.0);
+}
+
+void Wvitesse::fold_after_verdict()
+{
+    decide_result();
+    if (!recorded_)
+        return;
+    ProgramState& s = state();
+    const std::int32_t sample
+        = speed_reading_sample(run_->position_sum(), *end_seconds_, speed_reading_record_factor);
+    fold_speed_reading_result(
+        s.pupil, run_->right_count(), sample, s.exercises_done, s.readability);
+    s.exercises_done = one_more(s.exercises_done);
+}
+
+QWidget* open_speed_reading(AppContext& context, MainWindowHost& host)
+{
+    if (!has_askable_word(context.state.tokens, context.state.token_count)) {
+        context.services.prompter.inform(speed_reading_no_long_word.toString(), Icon::Exclamation);
+        return nullptr;
+    }
+    auto* window = new Wvitesse(context, host);
+    window->open_in_frame();
+    return window;
+}
+
+} // namespace dorvel
