@@ -2,6 +2,8 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 #include "exercises/frame/ui/exercise_frame.h"
+#include "exercises/reconstruction/ui/wrecons.h"
+#include "exercises/speed_reading/ui/wvitesse.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
@@ -37,6 +39,8 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_tutor();
     attach_launcher();
     attach_cloze();
+    attach_reconstruction();
+    attach_speed_reading();
     attach_results();
     attach_text_document();
     attach_pupils();
@@ -121,6 +125,16 @@ void Features::group_changed()
 void Features::attach_cloze()
 {
     registry_.add(1, open_cloze);
+}
+
+void Features::attach_reconstruction()
+{
+    registry_.add(2, open_reconstruction);
+}
+
+void Features::attach_speed_reading()
+{
+    registry_.add(8, open_speed_reading);
 }
 
 void Features::attach_launcher()

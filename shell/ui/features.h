@@ -45,6 +45,10 @@ private:
     void attach_launcher();
     // Exercise 1, the cloze (newclosure).
     void attach_cloze();
+    // Exercise 2, the reconstruction alone or for two pupils (Wrecons).
+    void attach_reconstruction();
+    // Exercise 8, speed reading (Wvitesse).
+    void attach_speed_reading();
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
     // Typing, opening, saving and printing the text, the library, the edition menu, the
