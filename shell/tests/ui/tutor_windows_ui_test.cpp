@@ -284,6 +284,7 @@ void click(QWidget* window, const QString& name)
 }
 
 struct LaunchCase {
+    const char* name;
     int least_done_slot;
     const char* shown;
     int launched;
@@ -314,8 +315,11 @@ TEST_P(AdviceLaunches, OuiLaunchesTheAdvisedExerciseTwoFurtherOnAboveTwelve)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutor, AdviceLaunches,
-    ::testing::Values(LaunchCase {2, "Reconstitution", 2}, LaunchCase {12, "Mémory (images)", 12},
-        LaunchCase {13, "Texte mélangé", 15}, LaunchCase {14, "Texte à corriger", 16}));
+    ::testing::Values(LaunchCase {"slot_2", 2, "Reconstitution", 2},
+        LaunchCase {"slot_12", 12, "Mémory (images)", 12},
+        LaunchCase {"slot_13", 13, "Texte mélangé", 15},
+        LaunchCase {"slot_14", 14, "Texte à corriger", 16}),
+    [](const ::testing::TestParamInfo<LaunchCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Advice, TheWindowShowsTheGreetingTheTallyAndTheSpeed)
 {
