@@ -47,6 +47,12 @@ struct Rewrite {
     QByteArray second;
 };
 
+// The case's name, for test names and failure messages.
+void PrintTo(const Rewrite& rewrite, std::ostream* os)
+{
+    *os << rewrite.label;
+}
+
 ProgramState preferences(std::int16_t on, std::int16_t intrus_list)
 {
     ProgramState state;
