@@ -149,6 +149,8 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     dark_blue.setColor(QPalette::Text, palette_colour(1));
     reponse_->setPalette(dark_blue);
     reponse_->installEventFilter(this);
+    // Room for any word of a text; a long paste is cut.
+    reponse_->setMaxLength(2 * max_word_length);
     reponse_->hide();
     accent_keyboard()->set_answer_box(reponse_);
 
@@ -187,6 +189,8 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     label2_ = framed_digits(this, u"Label2"_s);
     label5_ = caption(this, u"Label5"_s, QString());
     label3_ = framed_digits(this, u"Label3"_s);
+    for (QLabel* name : {label4_, label5_})
+        name->setFont(arial(10, true));
 
     chrono_ = new QLabel(this);
     chrono_->setObjectName(u"chrono"_s);
