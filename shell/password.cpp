@@ -5,9 +5,51 @@
 #include "platform/numbers.h"
 #include "shell/settings_files.h"
 
+#include <sodium.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
+
+namespace {
+
+constexpr QByteArrayView hash_prefix = "$argon2id$";
+
+// libsodium is set up once per process, whoever asks first.
+bool sodium_ready()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// The first line without its surrounding spaces and tabs.
+QByteArrayView first_line(QByteArrayView bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    qsizetype begin = 0;
+    while (begin < end && (bytes[begin] == ' ' || bytes[begin] == '\t'))
+        ++begin;
+    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\t'))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+// A hash string exactly as this program writes it. libsodium reads C strings, so a NUL
+// inside would hide what follows it.
+bool is_our_hash(QByteArrayView line)
+{
+    if (!line.startsWith(hash_prefix) || line.size() >= qsizetype {crypto_pwhash_STRBYTES}
+        || line.contains('\0') || !sodium_ready())
+        return false;
+    const QByteArray text = line.toByteArray();
+    return crypto_pwhash_str_needs_rehash(text.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+               crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        == 0;
+}
+
+} // namespace
 
 std::int32_t password_code_of(QStringView text)
 {
@@ -54,6 +96,97 @@ bool write_password_code(const QString& program_dir, std::int32_t code, QString*
     const bool written = files::write_atomically(path, encode_password_code(code), error);
     files::set_hidden(path);
     return written;
+}
+
+TeacherPassword decode_teacher_password(QByteArrayView bytes, std::int32_t default_code)
+{
+    const QByteArrayView line = first_line(bytes);
+    if (line.startsWith(hash_prefix)) {
+        if (is_our_hash(line))
+            return {0, line.toByteArray()};
+        return {default_code, {}};
+    }
+    return {decode_password_code(bytes, default_code), {}};
+}
+
+TeacherPassword read_password_file(const QString& program_dir, std::int32_t default_code)
+{
+    const std::optional<QByteArray> bytes
+        = files::read_all(settings_file_path(program_dir, password_file_name));
+    return bytes ? decode_teacher_password(*bytes, default_code)
+                 : TeacherPassword {default_code, {}};
+}
+
+void apply_teacher_password(const TeacherPassword& password, ProgramState& state)
+{
+    state.password_hash = password.hash;
+    state.password_code = password.hash.isEmpty() ? password.code : 0;
+}
+
+bool password_accepts(const TeacherPassword& password, QStringView typed)
+{
+    if (typed.isEmpty())
+        return false;
+    if (password.hash.isEmpty())
+        return password.code > 0 && password_code_of(typed) == password.code;
+    if (!is_our_hash(password.hash) || !sodium_ready())
+        return false;
+    QByteArray bytes = cp1252::encode(typed);
+    const bool match = crypto_pwhash_str_verify(password.hash.constData(), bytes.constData(),
+                           static_cast<unsigned long long>(bytes.size()))
+        == 0;
+    sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return match;
+}
+
+bool teacher_password_accepts(const ProgramState& state, const QString& typed)
+{
+    return password_accepts({state.password_code, state.password_hash}, typed);
+}
+
+std::optional<QByteArray> hash_password(QStringView password)
+{
+    if (password.isEmpty() || !sodium_ready())
+        return std::nullopt;
+    QByteArray bytes = cp1252::encode(password);
+    char hash[crypto_pwhash_STRBYTES] = {};
+    const bool hashed
+        = crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        == 0;
+    sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (!hashed)
+        return std::nullopt;
+    return QByteArray(hash);
+}
+
+QByteArray encode_password_hash(QByteArrayView hash)
+{
+    return hash.toByteArray() + "\r\n";
+}
+
+std::optional<QByteArray> write_password_hash(
+    const QString& program_dir, QStringView password, QString* error)
+{
+    if (password.isEmpty()) {
+        if (error)
+            *error = u"Ce mot de passe ne peut pas être enregistré : choisissez-en un autre."_s;
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> hash = hash_password(password);
+    if (!hash) {
+        if (error)
+            *error = u"Impossible d'enregistrer pw.dat : la mémoire manque pour protéger le "
+                     u"mot de passe."_s;
+        return std::nullopt;
+    }
+    const QString path = settings_file_path(program_dir, password_file_name);
+    files::clear_attributes(path);
+    const bool written = files::write_atomically(path, encode_password_hash(*hash), error);
+    files::set_hidden(path);
+    if (!written)
+        return std::nullopt;
+    return hash;
 }
 
 } // namespace dorvel

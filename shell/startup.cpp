@@ -58,7 +58,8 @@ void read_teacher_password(ProgramState& state)
 {
     const InstallationSettings installation = read_installation_settings(state.program_dir);
     apply_installation_settings(installation, state);
-    state.password_code = read_password_code(state.program_dir, installation.default_password_code);
+    apply_teacher_password(
+        read_password_file(state.program_dir, installation.default_password_code), state);
 }
 
 void read_start_settings(ProgramState& state)

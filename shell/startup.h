@@ -33,8 +33,8 @@ QString program_drive_of(const QString& program_dir);
 void begin_program_state(ProgramState& state, const InterfaceStrings& strings,
     const QString& executable_dir, ProgramVersion version);
 
-// The teacher password code: the installation settings (created with their defaults
-// when missing) give the default code, then pw.dat the code itself. Also keeps the
+// The teacher password: the installation settings (created with their defaults when
+// missing) give the default code, then pw.dat the hash or code in force. Also keeps the
 // installation's site number and name.
 void read_teacher_password(ProgramState& state);
 

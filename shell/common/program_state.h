@@ -8,6 +8,7 @@
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -59,8 +60,9 @@ struct ProgramState : TextCounts {
     std::int16_t intrus_list = 0;
     std::int16_t identical_external_list = 0;
 
-    // Teacher password (only its code is ever kept).
-    std::int32_t password_code = 0;
+    // Teacher password: never kept itself. Check a typed one with teacher_password_accepts.
+    std::int32_t password_code = 0; // the default's or an older pw.dat's code; 0 under a hash
+    QByteArray password_hash;       // the Argon2id hash of pw.dat in force; empty when none
     QString typed_password;
     std::int32_t typed_password_code = 0;
 

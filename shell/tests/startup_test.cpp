@@ -2,6 +2,7 @@
 
 #include "pupils/pupil_record.h"
 #include "shell/common/text_pipeline.h"
+#include "shell/password.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
 
@@ -76,7 +77,7 @@ TEST(StartupState, FirstStepsSetVersionLanguageFolderAndSwitches)
     EXPECT_EQ(state.network_mode, 1);
 }
 
-TEST(StartupState, PasswordCodeComesFromPwDatOrTheInstallationDefault)
+TEST(StartupState, PasswordComesFromPwDatOrTheInstallationDefault)
 {
     {
         const TempProgramDir dir;
@@ -104,6 +105,27 @@ TEST(StartupState, PasswordCodeComesFromPwDatOrTheInstallationDefault)
         state.program_dir = dir.path();
         read_teacher_password(state);
         EXPECT_EQ(state.password_code, 2051);
+        EXPECT_TRUE(state.password_hash.isEmpty());
+    }
+    {
+        const TempProgramDir dir;
+        const std::optional<QByteArray> hash = write_password_hash(dir.path(), u"tilleul");
+        ASSERT_TRUE(hash.has_value());
+        ProgramState state;
+        state.program_dir = dir.path();
+        read_teacher_password(state);
+        EXPECT_EQ(state.password_hash, *hash);
+        EXPECT_EQ(state.password_code, 0);
+    }
+    {
+        const TempProgramDir dir;
+        dir.write(u"installation.dat"_s, "code_maitre=12345\r\n");
+        dir.write(u"pw.dat"_s, "$argon2id$garbage\r\n");
+        ProgramState state;
+        state.program_dir = dir.path();
+        read_teacher_password(state);
+        EXPECT_EQ(state.password_code, 12345);
+        EXPECT_TRUE(state.password_hash.isEmpty());
     }
 }
 

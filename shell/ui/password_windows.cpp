@@ -90,7 +90,7 @@ bool ask_teacher_password(AppContext& context, QWidget* parent)
     const QString typed = window.ask(context.strings[Str::mot_de_passe]);
     context.state.typed_password = typed;
     context.state.typed_password_code = password_code_of(typed);
-    return !typed.isEmpty() && context.state.typed_password_code == context.state.password_code;
+    return teacher_password_accepts(context.state, typed);
 }
 
 void mp::Row::set_visible(bool visible)
@@ -169,7 +169,7 @@ void mp::showEvent(QShowEvent* event)
 void mp::on_current_ok()
 {
     const QString typed = current_.box->text();
-    if (typed.isEmpty() || password_code_of(typed) != ctx_.state.password_code)
+    if (!teacher_password_accepts(ctx_.state, typed))
         return;
     new_.set_visible(true);
     new_.box->setFocus();
@@ -192,14 +192,15 @@ void mp::on_again_ok()
         ctx_.services.prompter.inform(ctx_.strings[Str::erreur_de_saisie]);
         return;
     }
-    const std::int32_t code = password_code_of(typed);
     QString error;
-    if (!write_password_code(ctx_.state.program_dir, code, &error)) {
+    const std::optional<QByteArray> hash
+        = write_password_hash(ctx_.state.program_dir, typed, &error);
+    if (!hash) {
         // The old password stays, in the file and in force.
         ctx_.services.prompter.inform(error, Icon::Exclamation);
         return;
     }
-    ctx_.state.password_code = code;
+    apply_teacher_password({0, *hash}, ctx_.state);
     accept();
 }
 

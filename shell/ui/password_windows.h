@@ -35,13 +35,13 @@ private:
     QString typed_;
 };
 
-// Shows motpasse and compares the code of the typed text with the teacher's password code
-// (typed_password and typed_password_code keep what was typed). The empty text is always
-// refused.
+// Shows motpasse and checks the typed text with teacher_password_accepts (typed_password
+// and typed_password_code keep what was typed). The empty text is always refused.
 bool ask_teacher_password(AppContext& context, QWidget* parent);
 
 // mp: the current password, then the new one twice. Each row appears once the one above
-// is right; "OK" of the last row writes pw.dat and closes the window.
+// is right; "OK" of the last row writes the new password's hash to pw.dat and closes the
+// window, or says why it could not and keeps the old password.
 class mp : public QDialog {
     Q_OBJECT
 
