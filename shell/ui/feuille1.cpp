@@ -6,6 +6,7 @@
 #include "shell/ui/mdi1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -345,8 +346,10 @@ void Feuille1::on_instructions_tick()
 
 void Feuille1::on_tutor_tick()
 {
-    // The advice window is modal: ticks that come while it is open wait for it.
-    if (in_tutor_tick_)
+    // The advice window is modal: ticks that come while it is open wait for it. So do the
+    // ticks that come while any other modal window is open (a message, the password, a
+    // pupil list): the advice would open on top of it and answer in its place.
+    if (in_tutor_tick_ || QApplication::activeModalWidget() != nullptr)
         return;
     if (!advice_due(ctx_.state, ctx_.strings, !text_box_->isHidden(), tuteur_->isChecked()))
         return;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -403,6 +404,37 @@ TEST_F(Advice, APupilWhoDidEverythingAHundredTimesGetsNoWindow)
     EXPECT_EQ(modal_windows_during(800), 0);
     EXPECT_FALSE(timer(u"Minuterie1"_s)->isActive());
     EXPECT_EQ(launches.count(), 0);
+}
+
+TEST_F(Advice, NoAdviceOpensOverAnotherModalWindow)
+{
+    start();
+    choose_pupil({});
+    ASSERT_TRUE(timer(u"Minuterie1"_s)->isActive());
+    QSignalSpy launches(&main(), &Feuille1::exercise_launch_requested);
+
+    // A message stays open for several of the tutor's ticks.
+    QMessageBox message(
+        QMessageBox::Information, QString(), u"Un message"_s, QMessageBox::Ok, &main());
+    QStringList opened_over_it;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&message, &opened_over_it]() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w != nullptr && w != &message) {
+            opened_over_it.append(w->objectName());
+            w->close();
+        }
+    });
+    watch.start();
+    QTimer::singleShot(1000, &message, &QMessageBox::accept);
+    message.exec();
+    watch.stop();
+    EXPECT_EQ(text(opened_over_it.join(u' ')), "");
+    EXPECT_EQ(launches.count(), 0);
+
+    // Once it is closed, the advice comes at the next tick.
+    EXPECT_EQ(modal_windows_during(800), 1);
 }
 
 // --- The tutor's verdict ---
