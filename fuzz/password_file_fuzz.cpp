@@ -1,6 +1,6 @@
-// Fuzz target: the teacher password code and pw.dat. The first four bytes are the default
-// code (any 32-bit value), the next a typed password's length, then the password (UTF-16),
-// the rest the file.
+// Fuzz target: the teacher password code and pw.dat in both its forms, a code or a hash.
+// The first four bytes are the default code (any 32-bit value), the next a typed
+// password's length, then the password (UTF-16), the rest the file.
 
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
@@ -36,6 +36,13 @@ std::int32_t reference_code(const QString& text)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(7u * sum));
 }
 
+// A hash as the program writes it, made once: hashing takes far too long for every input.
+const QByteArray& written_hash()
+{
+    static const QByteArray hash = hash_password(u"tilleul").value_or(QByteArray());
+    return hash;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -60,19 +67,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read > 0)
         FUZZ_CHECK(decode_password_code(encode_password_code(read), -1) == read);
 
+    // Both forms: a hash is one line of ours and reads back as itself; anything else is
+    // the code form, whose reading is the one above. The empty password never passes.
+    const TeacherPassword teacher = decode_teacher_password(bytes, default_code);
+    if (teacher.hash.isEmpty()) {
+        FUZZ_CHECK(teacher.code == read);
+    } else {
+        FUZZ_CHECK(teacher.code == 0);
+        FUZZ_CHECK(teacher.hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
+        FUZZ_CHECK(!teacher.hash.contains('\r') && !teacher.hash.contains('\n')
+            && !teacher.hash.contains('\0'));
+        FUZZ_CHECK(decode_teacher_password(encode_password_hash(teacher.hash), -1) == teacher);
+    }
+    FUZZ_CHECK(!password_accepts(teacher, u""));
+    FUZZ_CHECK(!written_hash().isEmpty());
+    FUZZ_CHECK(decode_teacher_password(encode_password_hash(written_hash()), default_code)
+        == (TeacherPassword {0, written_hash()}));
+
     // Through the program directory: the file read, then the typed password stored.
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + u"pw.dat"_s;
     fuzz::put_file(path, bytes);
     FUZZ_CHECK(read_password_code(dir, default_code) == read);
+    FUZZ_CHECK(read_password_file(dir, default_code) == teacher);
     const bool stored = write_password_code(dir, code);
     FUZZ_CHECK(stored == (code > 0));
     FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read));
+    FUZZ_CHECK(
+        read_password_file(dir, default_code) == (stored ? TeacherPassword {code, {}} : teacher));
     if (!stored)
         FUZZ_CHECK(*files::read_all(path) == bytes);
     FUZZ_CHECK(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
         == QStringList {u"pw.dat"_s});
     fuzz::remove_file(path);
     FUZZ_CHECK(read_password_code(dir, default_code) == default_code);
+    FUZZ_CHECK(read_password_file(dir, default_code) == (TeacherPassword {default_code, {}}));
     return 0;
 }

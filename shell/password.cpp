@@ -36,11 +36,21 @@ QByteArrayView first_line(QByteArrayView bytes)
     return bytes.sliced(begin, end - begin);
 }
 
+// What every hash this program writes starts with: the algorithm, its version, the
+// interactive limits and one lane.
+const QByteArray& our_parameters()
+{
+    static const QByteArray prefix
+        = "$argon2id$v=19$m=" + QByteArray::number(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)
+        + ",t=" + QByteArray::number(crypto_pwhash_OPSLIMIT_INTERACTIVE) + ",p=1$";
+    return prefix;
+}
+
 // A hash string exactly as this program writes it. libsodium reads C strings, so a NUL
 // inside would hide what follows it.
 bool is_our_hash(QByteArrayView line)
 {
-    if (!line.startsWith(hash_prefix) || line.size() >= qsizetype {crypto_pwhash_STRBYTES}
+    if (!line.startsWith(our_parameters()) || line.size() >= qsizetype {crypto_pwhash_STRBYTES}
         || line.contains('\0') || !sodium_ready())
         return false;
     const QByteArray text = line.toByteArray();

@@ -45,6 +45,9 @@ struct Rewrite {
     std::function<bool(const QString& dir)> to_second;
     QByteArray first;
     QByteArray second;
+    // For a second content that differs at each rewrite (a salted hash): whether the bytes
+    // are a complete second content. Unset: they must equal second.
+    std::function<bool(const QByteArray&)> is_second = {};
 };
 
 // The case's name, for test names and failure messages.
@@ -115,6 +118,16 @@ std::vector<Rewrite> rewrites()
             [](const QString& dir) { return write_password_code(dir, 15806); },
             [secret](const QString& dir) { return write_password_code(dir, secret); },
             encode_password_code(15806), encode_password_code(secret)},
+        // An older installation's code replaced by the hash of a new password, and back.
+        {"PasswordHash", password_file_name.toString(),
+            [](const QString& dir) { return write_password_code(dir, 15806); },
+            [](const QString& dir) { return write_password_hash(dir, u"secret").has_value(); },
+            encode_password_code(15806), {},
+            [](const QByteArray& content) {
+                const TeacherPassword read = decode_teacher_password(content, -1);
+                return content.endsWith("\r\n") && encode_password_hash(read.hash) == content
+                    && password_accepts(read, u"secret");
+            }},
         // The group is put back whole, then Bob's record and the empty record are removed.
         {"GroupRecordRemoval", u"cm1.lec"_s,
             [](const QString& dir) {
@@ -242,7 +255,7 @@ TEST_P(CrashSafety, AKilledRewriteLeavesTheOldOrTheNewFile)
         const QByteArray content = dir.read(rewrite.file_name);
         if (content == rewrite.first) {
             ++found_first;
-        } else if (content == rewrite.second) {
+        } else if (rewrite.is_second ? rewrite.is_second(content) : content == rewrite.second) {
             ++found_second;
         } else {
             ADD_FAILURE() << "after kill " << kills << " the file holds " << content.size()
