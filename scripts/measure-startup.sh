@@ -27,7 +27,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
 packages=(
-    build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev
+    build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev libsodium-dev pkgconf
     fonts-noto-color-emoji fonts-dejavu-core xvfb x11-utils
 )
 

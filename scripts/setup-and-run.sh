@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 
 packages=(
-    build-essential cmake qt6-base-dev libgl-dev
+    build-essential cmake qt6-base-dev libgl-dev libsodium-dev pkgconf
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth x11-utils imagemagick
 )

@@ -18,7 +18,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 packages=(
-    build-essential cmake qt6-base-dev libgl-dev
+    build-essential cmake qt6-base-dev libgl-dev libsodium-dev pkgconf
     fonts-noto-color-emoji fonts-dejavu-core
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
