@@ -521,7 +521,7 @@ TEST(PupilListPrint, EachNameWithItsCodeUnderTheHeading)
 {
     RecordingPrinter printer(40, 58);
     print_pupil_list(printer, {u"Léa                 "_s, u"Anne                "_s}, u"cm1.lec"_s,
-        1, u"ECOLE"_s, test::design_texts());
+        1, u"ECOLE"_s, test::interface_texts());
     const QString rule(40, u'_');
     const QStringList expected
         = {u""_s, rule, u"Elèves du groupe cm1.lec> avec leur code"_s, rule, u""_s, u""_s,
@@ -542,7 +542,7 @@ TEST(PupilListPrint, ALongListGoesOnToANewPage)
     QStringList names;
     for (int i = 0; i < 30; ++i)
         names.append(u"Eleve %1"_s.arg(i, 2, 10, QLatin1Char('0')));
-    print_pupil_list(printer, names, u"cm1.lec"_s, 1, u"ECOLE"_s, test::design_texts());
+    print_pupil_list(printer, names, u"cm1.lec"_s, 1, u"ECOLE"_s, test::interface_texts());
     QStringList printed;
     for (const PrintedItem& item : printer.items()) {
         EXPECT_LT(item.row, 20);

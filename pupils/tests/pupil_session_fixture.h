@@ -1,6 +1,6 @@
 #pragma once
 // The fields of the program state that choosing and saving pupils work on, for tests, with
-// the design's texts, a scripted prompter that can also watch each message as it shows,
+// the program's interface texts, a scripted prompter that can also watch each message as it shows,
 // and a group file in a temporary program directory.
 
 #include "pupils/group_file.h"
@@ -18,7 +18,7 @@
 
 namespace dorvel::test {
 
-inline PupilTexts design_texts()
+inline PupilTexts interface_texts()
 {
     PupilTexts t;
     t.nouveau = QStringLiteral("nouveau");
@@ -81,7 +81,7 @@ struct PupilFields {
             site_number, site_name, readability, retry};
     }
 
-    const PupilTexts texts = design_texts();
+    const PupilTexts texts = interface_texts();
     QString program_dir;
     QString group_file = QStringLiteral("cm1.lec");
     QString pupil_name;

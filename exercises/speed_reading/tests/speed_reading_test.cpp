@@ -33,7 +33,7 @@ Text cut(const QString& text)
 TEST(SpeedReadingDraw, EveryWordTokenIsDrawnUniformlyAndNoneLiesPastTheEnd)
 {
     // A guillemet first and a full stop last: separators at both ends, an odd token
-    // count. The design's own formula, (1 + Int(tokens / 2 x r - 1)) x 2 + 1, reaches
+    // count. The older formula, (1 + Int(tokens / 2 x r - 1)) x 2 + 1, reaches
     // one past the last token here.
     const QStringList texts {u"« Le chat dort sur le mur. Il rêve."_s,
         u"Le chat dort sur le mur, il rêve."_s, u"« Le chat dort sur le mur. Il rêve »"_s,
