@@ -33,8 +33,8 @@ namespace dorvel {
 namespace {
 
 using test::FakeClock;
-using test::ScriptedPrompter;
 using test::RecordingPrinters;
+using test::ScriptedPrompter;
 using test::ScriptedRandom;
 using test::TempProgramDir;
 
