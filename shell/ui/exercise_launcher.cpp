@@ -1,6 +1,6 @@
 #include "shell/ui/exercise_launcher.h"
 
-#include "shell/ui/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

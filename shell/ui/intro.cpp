@@ -1,10 +1,10 @@
 #include "shell/ui/intro.h"
 
+#include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/mdi1.h"
-#include "shell/ui/wait_cursor.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "text/ui/dictionn.h"
 
 #include "platform/files.h"
+#include "platform/ui/wait_cursor.h"
 #include "text/text_document.h"
 #include "text/ui/centre_on_screen.h"
-#include "text/ui/hourglass.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -113,7 +113,7 @@ dictionn::dictionn(AppContext context, QWidget* parent)
 
 void dictionn::build(bool rebuild, DictionaryMode mode)
 {
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     if (rebuild) {
         entries_ = build_dictionary(ctx_.state.tokens, ctx_.state.dictionary_upper == 1);
         ctx_.state.dictionary_built = 1;
@@ -184,7 +184,7 @@ void dictionn::print()
     header.distinct_words = ctx_.strings[Str::mots_differents_liste];
     bool printed = false;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         printed = print_dictionary(lines_, header, *job);
     }
     if (!printed)

@@ -1,12 +1,12 @@
 #include "text/ui/text_menus.h"
 
 #include "platform/files.h"
+#include "platform/ui/wait_cursor.h"
 #include "shell/common/text_pipeline.h"
 #include "text/text_document.h"
 #include "text/text_print.h"
 #include "text/ui/bibliotheque.h"
 #include "text/ui/dictionn.h"
-#include "text/ui/hourglass.h"
 #include "text/ui/wanalyse.h"
 
 #include <QAction>
@@ -277,7 +277,7 @@ void TextMenus::imprimer()
         return;
     bool printed = false;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         printed = print_text(state.tokens, state.text_name, *job);
     }
     if (!printed)

@@ -1,4 +1,5 @@
 #include "exercises/cloze/ui/newclosure.h"
+#include "platform/ui/wait_cursor.h"
 
 #include "exercises/frame/answer_check.h"
 #include "exercises/hints/ui/aide_exo.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr int top_margin = 6;
 // The light grey of a box waiting for its answer.
 const QColor box_grey {0xE0, 0xE0, 0xE0};
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 ExerciseFrame::Setup cloze_setup()
 {
@@ -264,7 +257,7 @@ void newclosure::start()
     ProgramState& s = state();
     help_action()->setEnabled(false);
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         texte1_->hide();
         // The stored text, CR LF counted, not what a text box holds.
         const qsizetype length = host().display_text().size();

@@ -1,4 +1,5 @@
 #include "exercises/frame/ui/exercise_frame.h"
+#include "platform/ui/wait_cursor.h"
 
 #include "platform/random.h"
 
@@ -31,15 +32,6 @@ namespace {
 
 // 24 twips at 15 twips per pixel, rounded up so the band never stops short of the edge.
 constexpr int band_overhang = 2;
-
-// The hourglass while the sheet prints.
-class PrintCursor {
-public:
-    PrintCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PrintCursor() { QApplication::restoreOverrideCursor(); }
-    PrintCursor(const PrintCursor&) = delete;
-    PrintCursor& operator=(const PrintCursor&) = delete;
-};
 
 QPixmap printer_picture()
 {
@@ -403,7 +395,7 @@ bool ExerciseFrame::print_sheet(const SheetLayout& layout, const SheetGap& gap)
     }
     if (!job)
         return false;
-    const PrintCursor hourglass;
+    const WaitCursor hourglass;
     const bool printed = print_exercise_sheet(*job, ctx_.state.tokens, layout, gap);
     imp_->hide();
     return printed;

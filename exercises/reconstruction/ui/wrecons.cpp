@@ -1,4 +1,5 @@
 #include "exercises/reconstruction/ui/wrecons.h"
+#include "platform/ui/wait_cursor.h"
 
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr int verdict_size = 30;
 constexpr int hint_joker_height_twips = 3500;
 constexpr int hint_joker_message_points = 18;
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 ExerciseFrame::Setup reconstruction_setup()
 {
@@ -339,7 +332,7 @@ void Wrecons::start()
     clock().stop();
     chrono_->hide();
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         const QString shown = host().display_text();
         run_
             = std::make_unique<ReconstructionRun>(shown, mask_text(shown, s.tokens, s.token_count));
