@@ -47,20 +47,6 @@ ExerciseFrame::Setup cloze_setup()
     return s;
 }
 
-QLabel* framed_digits(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(u"0"_s, parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QPalette digits = label->palette();
-    digits.setColor(QPalette::Window, palette_colour(15));
-    digits.setColor(QPalette::WindowText, palette_colour(9));
-    label->setPalette(digits);
-    return label;
-}
-
 void paint_box(QLabel* box, const QColor& background, const QColor& text, const QFont& font)
 {
     QPalette p = box->palette();

@@ -81,6 +81,20 @@ QColor palette_colour(int number)
     return number >= 0 && number < 16 ? colours[number] : colours[0];
 }
 
+QLabel* framed_digits(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(u"0"_s, parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette digits = label->palette();
+    digits.setColor(QPalette::Window, palette_colour(15));
+    digits.setColor(QPalette::WindowText, palette_colour(9));
+    label->setPalette(digits);
+    return label;
+}
+
 ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup setup)
     : QWidget(nullptr)
     , ctx_(context)

@@ -39,6 +39,9 @@ inline QColor palette_colour(MarkColour colour)
     return palette_colour(static_cast<int>(colour));
 }
 
+// A boxed counter of the exercise windows ("0" in blue on white), named name.
+QLabel* framed_digits(QWidget* parent, const QString& name);
+
 class ExerciseFrame : public QWidget {
     Q_OBJECT
 

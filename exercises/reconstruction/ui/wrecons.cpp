@@ -54,20 +54,6 @@ QFont arial(double points, bool bold = false)
     return font;
 }
 
-QLabel* framed_digits(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(u"0"_s, parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QPalette digits = label->palette();
-    digits.setColor(QPalette::Window, palette_colour(15));
-    digits.setColor(QPalette::WindowText, palette_colour(9));
-    label->setPalette(digits);
-    return label;
-}
-
 QLabel* caption(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
