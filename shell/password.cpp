@@ -46,11 +46,24 @@ const QByteArray& our_parameters()
     return prefix;
 }
 
-// A hash string exactly as this program writes it. libsodium reads C strings, so a NUL
-// inside would hide what follows it.
+// crypto_pwhash_str writes a 32-byte hash.
+constexpr qsizetype pwhash_str_hash_bytes = 32;
+
+// Unpadded base64 length of n bytes.
+constexpr qsizetype base64_length(qsizetype n)
+{
+    return (n * 4 + 2) / 3;
+}
+
+// A hash string exactly as this program writes it: our parameters, the 16-byte salt, "$",
+// the 32-byte hash. libsodium also parses shorter hashes, so a line cut short could pass as
+// a hash no password matches and lock the teacher out instead of giving the default.
+// libsodium reads C strings, so a NUL inside would hide what follows it.
 bool is_our_hash(QByteArrayView line)
 {
-    if (!line.startsWith(our_parameters()) || line.size() >= qsizetype {crypto_pwhash_STRBYTES}
+    const qsizetype salt_end = our_parameters().size() + base64_length(crypto_pwhash_SALTBYTES);
+    const qsizetype length = salt_end + 1 + base64_length(pwhash_str_hash_bytes);
+    if (!line.startsWith(our_parameters()) || line.size() != length || line.at(salt_end) != '$'
         || line.contains('\0') || !sodium_ready())
         return false;
     const QByteArray text = line.toByteArray();
