@@ -427,13 +427,20 @@ TEST_F(Advice, NoAdviceOpensOverAnotherModalWindow)
         }
     });
     watch.start();
-    QTimer::singleShot(1000, &message, &QMessageBox::accept);
+    // The tutor's timer pauses while the message closes, so that a tick landing between the
+    // close and the end of exec() is not taken for a tick under the open message.
+    QTimer* tutor = timer(u"Minuterie1"_s);
+    QTimer::singleShot(1000, &message, [&message, tutor]() {
+        tutor->stop();
+        message.accept();
+    });
     message.exec();
     watch.stop();
     EXPECT_EQ(text(opened_over_it.join(u' ')), "");
     EXPECT_EQ(launches.count(), 0);
 
     // Once it is closed, the advice comes at the next tick.
+    tutor->start();
     EXPECT_EQ(modal_windows_during(800), 1);
 }
 
