@@ -62,17 +62,25 @@ function(dorvel_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# dorvel_subsystem(<name> [LOGIC_DEPS ...] [UI_DEPS ...] [TEST_DEPS ...] [UI_TEST_DEPS ...]
-#                  [EXCLUDE <regex of relative paths> ...])
+# dorvel_subsystem(<name> [LOGIC_DEPS ...] [UI_DEPS ...] [TEST_DEPS ...] [UI_TEST_DEPS ...])
 # Builds, from the folder and its sub-folders (one per exercise, for example):
 #   dorvel_<name>        every .cpp outside ui/ and tests/ folders (Qt6::Core only),
 #   dorvel_<name>_ui     every .cpp inside a ui/ folder (Qt6::Widgets),
 #   <name>_tests         every .cpp of a tests/ folder, outside tests/ui/,
 #   <name>_ui_tests      every .cpp of a tests/ui/ folder (offscreen QApplication).
+# A sub-folder with a CMakeLists.txt of its own is a library of its own and is left out,
+# and so is the folder's main.cpp, which is its program's (dorvel_program).
 function(dorvel_subsystem name)
-  cmake_parse_arguments(ARG "" "" "LOGIC_DEPS;UI_DEPS;TEST_DEPS;UI_TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LOGIC_DEPS;UI_DEPS;TEST_DEPS;UI_TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(own_folders "")
+  foreach(l ${own_lists})
+    get_filename_component(d ${l} DIRECTORY)
+    list(APPEND own_folders "${d}/")
+  endforeach()
   set(logic_sources "")
   set(ui_sources "")
   set(test_sources "")
@@ -80,8 +88,12 @@ function(dorvel_subsystem name)
   foreach(f ${all_sources})
     set(path "/${f}")
     set(excluded FALSE)
-    foreach(pattern ${ARG_EXCLUDE})
-      if(f MATCHES "${pattern}")
+    if(f STREQUAL "main.cpp")
+      set(excluded TRUE)
+    endif()
+    foreach(d ${own_folders})
+      string(FIND "${f}" "${d}" at)
+      if(at EQUAL 0)
         set(excluded TRUE)
       endif()
     endforeach()
@@ -126,4 +138,18 @@ function(dorvel_subsystem name)
         DEPS ${logic_target}_ui ${ARG_UI_TEST_DEPS})
     endif()
   endif()
+endfunction()
+
+# dorvel_program(<name> [SOURCES ...] DEPS ...)
+# One of the suite's executables: the folder's main.cpp (and SOURCES) wiring the libraries
+# of DEPS together, with the version of the project, in the program directory.
+function(dorvel_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${ARG_SOURCES})
+  dorvel_common_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE
+    DORVEL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    DORVEL_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    DORVEL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 endfunction()

@@ -3,10 +3,10 @@
 // chooses the starting state and the file that is also read and written through the
 // program directory; the next bytes are a typed group name, the rest the file.
 
+#include "core/program_state.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
-#include "shell/common/program_state.h"
 #include "shell/settings_files.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // tells the pupil what they did, comments on their reading figures and proposes the
 // exercise they did least.
 
+#include "core/interface_strings.h"
 #include "pupils/pupil_record.h"
-#include "shell/common/interface_strings.h"
 
 #include <QString>
 

@@ -15,7 +15,7 @@
 // defaults; an existing file is never rewritten by the program, even when damaged, so the
 // values an administrator typed are never lost.
 
-#include "shell/common/program_state.h"
+#include "core/program_state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,9 +4,9 @@
 // strip or the tutor refuses or sets before the exercise window opens. The windows only
 // carry out what these rules return.
 
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 #include "platform/prompter.h"
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
 
 #include <QRect>
 #include <QString>

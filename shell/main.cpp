@@ -1,8 +1,8 @@
 // Dorvel32: the reading-training program.
 
+#include "platform/ui/qt_services.h"
 #include "shell/ui/intro.h"
 #include "shell/ui/mdi1.h"
-#include "shell/ui/qt_services.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,7 +22,7 @@
 // that is not positive gives the default code, an installation setting. The empty password
 // is never accepted, whatever the file holds.
 
-#include "shell/common/program_state.h"
+#include "core/program_state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

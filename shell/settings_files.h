@@ -36,7 +36,7 @@
 //
 // The four files are Windows-1252 text; the fixed names are found in any letter case.
 
-#include "shell/common/program_state.h"
+#include "core/program_state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,11 @@
 #include "shell/startup.h"
 
+#include "core/text_pipeline.h"
 #include "platform/files.h"
 #include "pupils/group_averages.h"
 #include "pupils/group_file.h"
+#include "pupils/group_library.h"
 #include "pupils/pupil_record.h"
-#include "shell/common/text_pipeline.h"
 #include "shell/installation_settings.h"
 #include "shell/password.h"
 #include "shell/settings_files.h"
@@ -77,7 +78,7 @@ void prepare_main_window_state(ProgramState& state, const InterfaceStrings& stri
 
     read_default_group(state.program_dir, state);
     state.group_file = state.default_group;
-    find_group_library(state);
+    state.group_library = has_group_library(state.program_dir, state.group_file) ? 1 : 0;
 
     // The in-use flags of the pupils live there; a file of that name is left alone and
     // the flags will report their own trouble.

@@ -3,8 +3,8 @@
 // the settings read before and after the about window, the state the main window sets
 // up when it loads, the start text, and the tutor timer's rule.
 
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // The tutor's verdict after an exercise: the reading efficiency of the exercise just
 // finished, the message that comments on it, and which of its two animations it shows.
 
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
+#include "text/french_order.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 
@@ -108,14 +108,7 @@ QStringList dictionary_lines(const QList<DictionaryEntry>& entries, DictionaryMo
 
 void sort_dictionary_lines(QStringList& lines)
 {
-    // French order from the collation tables, the same on every station; spaces and
-    // punctuation count, so a padded "chat" sorts before "chaton".
-    QCollator collator(QLocale(QLocale::French, QLocale::France));
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    collator.setIgnorePunctuation(false);
-    collator.setNumericMode(false);
-    std::stable_sort(lines.begin(), lines.end(),
-        [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    sort_french(lines);
 }
 
 QByteArray dictionary_file_bytes(const QStringList& lines)

@@ -1,7 +1,7 @@
 #include "exercises/frame/answer_check.h"
 
+#include "core/program_state.h"
 #include "platform/numbers.h"
-#include "shell/common/program_state.h"
 
 namespace dorvel {
 

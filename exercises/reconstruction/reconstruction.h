@@ -4,9 +4,9 @@
 // hints and the joker, the turn of two pupils, the score and the printed sheet. The
 // window (ui/wrecons.h) turns events into these calls and shows what they say.
 
+#include "core/interface_strings.h"
 #include "platform/random.h"
 #include "pupils/pupil_record.h"
-#include "shell/common/interface_strings.h"
 #include "text/token_list.h"
 
 #include <QString>

@@ -1,8 +1,9 @@
 #include "pupils/ui/eleves.h"
 
+#include "core/ui/window_look.h"
+#include "pupils/pupil_names.h"
 #include "pupils/ui/pupil_desk.h"
 
-#include <QCollator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -15,14 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
-
-QStringList sorted_pupil_names(QStringList names)
-{
-    QCollator collator(QLocale(QLocale::French, QLocale::France));
-    std::stable_sort(names.begin(), names.end(),
-        [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    return names;
-}
 
 void fill_pupil_list(QListWidget* list, const QStringList& names)
 {
@@ -43,10 +36,7 @@ eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
 
     listenoms_ = new QListWidget(this);
     listenoms_->setObjectName(u"listenoms"_s);
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(14.25);
-    listenoms_->setFont(font);
+    listenoms_->setFont(arial(14.25));
     fill_pupil_list(listenoms_, names);
     connect(listenoms_, &QListWidget::itemClicked, this, &eleves::on_name_clicked);
     connect(listenoms_, &QListWidget::itemActivated, this, &eleves::on_name_clicked);

@@ -30,8 +30,6 @@ private:
     QLabel* etiquette2_ = nullptr;
 };
 
-// The names in the order the lists show them: French order, as a teacher reads them.
-QStringList sorted_pupil_names(QStringList names);
 // Fills a list with the names in that order; each item keeps the stored 20-character name.
 void fill_pupil_list(QListWidget* list, const QStringList& names);
 

@@ -3,9 +3,9 @@
 // rules, the commands that save and let the pupil go (the pupil list, quitting, closing
 // the frame), and the pupil menu that follows who is chosen.
 
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 #include "pupils/pupil_choice.h"
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
 
 #include <QObject>
 #include <QString>

@@ -2,9 +2,9 @@
 // resultats: the current pupil's results beside the group's averages, one bar pair per
 // exercise, the reading figures, and a click on an exercise's row to start it.
 
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 #include "pupils/results_view.h"
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
 
 #include <QDialog>
 #include <QList>

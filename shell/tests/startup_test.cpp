@@ -1,10 +1,12 @@
 #include "shell/startup.h"
 
+#include "core/text_pipeline.h"
+#include "pupils/group_library.h"
 #include "pupils/pupil_record.h"
-#include "shell/common/text_pipeline.h"
 #include "shell/password.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
+#include "text/text_display.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -182,8 +184,11 @@ TEST_F(MainWindowState, TheDefaultGroupBringsItsLibraryAndItsPupilCount)
 
     EXPECT_EQ(text(state.group_file), "cm1.lec");
     EXPECT_EQ(state.group_library, 1);
-    EXPECT_EQ(text(library_caption(state, strings)), text(u"Bibliothèque: cm1"_s));
-    EXPECT_EQ(text(library_folder(state)), text(dir.path() + u"CM1/"_s));
+    EXPECT_EQ(text(library_caption(
+                  strings[Str::bibliotheque], state.group_file, state.group_library != 0)),
+        text(u"Bibliothèque: cm1"_s));
+    EXPECT_EQ(text(library_folder(state.program_dir, state.group_file, state.group_library != 0)),
+        text(dir.path() + u"CM1/"_s));
     EXPECT_EQ(state.pupil_count, 2);
     // The flags folder found in another case is used, not doubled.
     EXPECT_FALSE(QFileInfo(dir.file(u"flags"_s)).exists());
@@ -247,12 +252,15 @@ TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
         SCOPED_TRACE(text(c.group_file));
         state.group_file = c.group_file;
         state.group_library = 1 - c.library;
-        find_group_library(state);
+        state.group_library = has_group_library(state.program_dir, state.group_file) ? 1 : 0;
         EXPECT_EQ(state.group_library, c.library);
-        EXPECT_EQ(text(library_caption(state, strings)),
+        EXPECT_EQ(text(library_caption(
+                      strings[Str::bibliotheque], state.group_file, state.group_library != 0)),
             text(c.library == 1 ? u"Bibliothèque: cm1"_s : u"Bibliothèque"_s));
         if (c.library == 0) {
-            EXPECT_EQ(text(library_folder(state)), text(dir.path()));
+            EXPECT_EQ(
+                text(library_folder(state.program_dir, state.group_file, state.group_library != 0)),
+                text(dir.path()));
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "shell/advice.h"
 #include "shell/tutor.h"
 
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // The instruction windows shown before an exercise started from the menu (closure_aide,
 // recons_aide ... erreur_aide): one window, told by its name which texts it shows.
 
-#include "shell/common/app_context.h"
-#include "shell/common/interface_strings.h"
+#include "core/app_context.h"
+#include "core/interface_strings.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // apropos: the about window, shown at start and from the "?" menu.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QDialog>
 

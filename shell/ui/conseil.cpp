@@ -1,7 +1,7 @@
 #include "shell/ui/conseil.h"
 
-#include "shell/common/ui/child_pictures.h"
-#include "shell/ui/child_window_look.h"
+#include "core/ui/child_pictures.h"
+#include "core/ui/window_look.h"
 
 #include <QAction>
 #include <QGridLayout>

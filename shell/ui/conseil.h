@@ -3,9 +3,9 @@
 // has done, a word on their reading and the exercise to do next, with "OUI!", "NON!"
 // and a sleeping owl that sends the tutor to sleep.
 
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 #include "shell/advice.h"
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // consignes: the instructions the teacher wrote for the group, shown to the pupil in a
 // maximised child window of the frame; the pupil reads them and cannot change them.
 
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 
 #include <QWidget>
 

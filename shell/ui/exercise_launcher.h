@@ -5,9 +5,9 @@
 // applied, its instructions window shown (menu starts) and the exercise's window opened
 // through the registry.
 
-#include "shell/common/app_context.h"
-#include "shell/common/ui/exercise_registry.h"
-#include "shell/common/ui/main_window_host.h"
+#include "core/app_context.h"
+#include "core/ui/exercise_registry.h"
+#include "core/ui/main_window_host.h"
 #include "shell/launcher.h"
 
 #include <QObject>

@@ -3,8 +3,8 @@
 // (text document, launcher, pupil lists, tutor...) connects its menu items and the main
 // window's requests here, so the main window itself stays the same as they arrive.
 
-#include "shell/common/app_context.h"
-#include "shell/common/ui/exercise_registry.h"
+#include "core/app_context.h"
+#include "core/ui/exercise_registry.h"
 
 #include <QObject>
 #include <QPointer>

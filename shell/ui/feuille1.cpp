@@ -1,9 +1,12 @@
 #include "shell/ui/feuille1.h"
 
+#include "core/text_pipeline.h"
+#include "core/ui/window_look.h"
 #include "platform/random.h"
-#include "shell/common/text_pipeline.h"
+#include "pupils/group_library.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/mdi1.h"
+#include "text/text_display.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,7 +209,8 @@ void Feuille1::load(const StartText& start)
         ctx_.services.random.seed(clock_seed());
         prepare_main_window_state(state, ctx_.strings);
         eleve_->setText(ctx_.strings[Str::eleve_deux_points] + state.pupil_name);
-        bib_->setText(library_caption(state, ctx_.strings));
+        bib_->setText(library_caption(
+            ctx_.strings[Str::bibliotheque], state.group_file, state.group_library != 0));
         groupe_->setText(ctx_.strings[Str::groupe_deux_points] + state.group_file);
         nom_texte_->setEnabled(false);
         minuterie1_->setInterval(tutor_interval_ms);
@@ -260,10 +264,7 @@ bool Feuille1::load_text()
 void Feuille1::set_display_text(const QString& text)
 {
     display_text_ = text;
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(display_font_size(ctx_.state.text_content));
-    text_box_->setFont(font);
+    text_box_->setFont(arial(display_font_size(ctx_.state.text_content)));
     text_box_->setPlainText(display_form(text));
 }
 

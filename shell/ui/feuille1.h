@@ -3,10 +3,10 @@
 // picture while there is none), carries the menus of the program on the frame's menu
 // bar, and runs the two timers of the group's instructions and of the tutor.
 
+#include "core/app_context.h"
+#include "core/interface_strings.h"
+#include "core/ui/main_window_host.h"
 #include "platform/ui/wait_cursor.h"
-#include "shell/common/app_context.h"
-#include "shell/common/interface_strings.h"
-#include "shell/common/ui/main_window_host.h"
 #include "shell/startup.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "shell/ui/help_window.h"
 
+#include "core/ui/window_look.h"
 #include "platform/files.h"
-#include "shell/ui/child_window_look.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // ("aide/index.html" and the pages and pictures it links to), shown in a window of its
 // own with a contents button and back and forward.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QPointer>
 #include <QString>

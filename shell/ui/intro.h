@@ -2,11 +2,11 @@
 // INTRO: the start-up of the main program. Runs the start-up sequence and then owns what
 // lives until the program ends: the program state, the interface texts and the windows.
 
+#include "core/app_context.h"
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
-#include "shell/common/app_context.h"
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
 #include "shell/startup.h"
 
 #include <QString>

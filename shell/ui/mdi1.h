@@ -3,7 +3,7 @@
 // window and the exercise windows live, the picture strip Image1 at its bottom, and the
 // menu bar the main window's menus show on.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 #include "shell/ui/picture_strip.h"
 
 #include <QMainWindow>

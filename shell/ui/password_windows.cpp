@@ -1,28 +1,19 @@
 #include "shell/ui/password_windows.h"
 
+#include "core/ui/window_look.h"
 #include "shell/password.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
 namespace {
-
-void centre_on_screen(QWidget* w)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        w->move(s.left() + (s.width() - w->width()) / 2, s.top() + (s.height() - w->height()) / 2);
-    }
-}
 
 // A box that shows one "*" per character typed.
 QLineEdit* masked_box(QWidget* parent, const QString& name, bool yellow)
@@ -80,7 +71,7 @@ void motpasse::showEvent(QShowEvent* event)
     typed_.clear();
     saisie_mp_->clear();
     saisie_mp_->setFocus();
-    centre_on_screen(this);
+    centre_on_screen(*this);
     QDialog::showEvent(event);
 }
 
@@ -162,7 +153,7 @@ void mp::start_over()
 void mp::showEvent(QShowEvent* event)
 {
     start_over();
-    centre_on_screen(this);
+    centre_on_screen(*this);
     QDialog::showEvent(event);
 }
 

@@ -2,7 +2,7 @@
 // The teacher password windows: motpasse, the prompt of the guarded commands (also used
 // for the pupil code when saving is protected), and mp, which changes the password.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "shell/ui/picture_strip.h"
 
+#include "core/ui/window_look.h"
 #include "shell/launcher.h"
 #include "shell/ui/strip_icons.h"
 
@@ -45,10 +46,7 @@ PictureStrip::PictureStrip(AppContext context, QWidget* bubble_parent, QWidget* 
     yellow.setColor(QPalette::Window, bubble_yellow);
     yellow.setColor(QPalette::WindowText, Qt::black);
     bubble_->setPalette(yellow);
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    bubble_->setFont(font);
+    bubble_->setFont(arial(8.25));
     bubble_->setMouseTracking(true);
     bubble_->installEventFilter(this);
     bubble_->hide();

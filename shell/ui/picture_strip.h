@@ -4,7 +4,7 @@
 // up the icon's menu, and while "Info-bulles" is checked the bubble `bulle` names the
 // icon under the pointer.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QPixmap>
 #include <QPointer>

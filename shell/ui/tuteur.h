@@ -2,7 +2,7 @@
 // tuteur: the tutor's verdict at the end of an exercise, with an owl that cheers or
 // encourages the pupil.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 #include "shell/tutor.h"
 
 #include <QDialog>

@@ -3,10 +3,10 @@
 // kill the file holds one of the two complete contents, never anything else, and no
 // temporary file is left where the program would read it.
 
+#include "core/program_state.h"
 #include "platform/files.h"
 #include "pupils/group_file.h"
 #include "pupils/pupil_record.h"
-#include "shell/common/program_state.h"
 #include "shell/installation_settings.h"
 #include "shell/password.h"
 #include "shell/settings_files.h"

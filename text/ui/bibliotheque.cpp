@@ -1,7 +1,9 @@
 #include "text/ui/bibliotheque.h"
 
+#include "core/text_pipeline.h"
+#include "core/ui/window_look.h"
 #include "platform/files.h"
-#include "shell/common/text_pipeline.h"
+#include "pupils/group_library.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -17,17 +19,15 @@ bibliotheque::bibliotheque(AppContext context, const QString& folder, QWidget* f
     , ctx_(context)
 {
     setObjectName(u"bibliotheque"_s);
-    setWindowTitle(library_caption(ctx_.state, ctx_.strings));
+    setWindowTitle(library_caption(
+        ctx_.strings[Str::bibliotheque], ctx_.state.group_file, ctx_.state.group_library != 0));
     setFixedSize(window_width, window_height);
     setModal(true);
     ctx_.state.library_choice = u".txt"_s;
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(u"File1"_s);
-    QFont arial(u"Arial"_s);
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPointSize(12);
-    file1_->setFont(arial);
+    file1_->setFont(arial(12));
     QPalette yellow = file1_->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));
     yellow.setColor(QPalette::Text, Qt::black);

@@ -2,7 +2,7 @@
 // bibliotheque: the library of texts, a list of the "*.txt" files of the library folder;
 // clicking one chooses it, "Annuler" chooses nothing.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "text/ui/dictionn.h"
 
+#include "core/ui/window_look.h"
 #include "platform/files.h"
 #include "platform/ui/wait_cursor.h"
 #include "text/text_document.h"
-#include "text/ui/centre_on_screen.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // dictionn: the dictionary of the current text, every distinct word with its count and
 // length in one of three orders, which the teacher can save as a text file or print.
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 #include "text/text_info.h"
 
 #include <QDialog>

@@ -1,8 +1,9 @@
 #include "text/ui/text_menus.h"
 
+#include "core/text_pipeline.h"
 #include "platform/files.h"
 #include "platform/ui/wait_cursor.h"
-#include "shell/common/text_pipeline.h"
+#include "pupils/group_library.h"
 #include "text/text_document.h"
 #include "text/text_print.h"
 #include "text/ui/bibliotheque.h"
@@ -182,7 +183,8 @@ void TextMenus::bib()
 {
     ProgramState& state = ctx_.state;
     state.library_choice = u".txt"_s;
-    const QString folder = library_folder(state);
+    const QString folder
+        = library_folder(state.program_dir, state.group_file, state.group_library != 0);
     if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {
         ctx_.services.prompter.inform(u"La bibliothèque ne peut pas être ouverte : le dossier "_s
                 + QDir(folder).dirName() + u" est introuvable ou illisible."_s,

@@ -3,8 +3,8 @@
 // saving a text, the library, cutting and pasting, printing the text, and the
 // information and dictionary windows. Connects itself to the main window's menu items.
 
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "text/ui/wanalyse.h"
 
+#include "core/ui/window_look.h"
 #include "text/text_info.h"
-#include "text/ui/centre_on_screen.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // Wanalyse: the teacher's information window on the current text (words, distinct words,
 // sentences, words per sentence, readability).
 
-#include "shell/common/app_context.h"
+#include "core/app_context.h"
 
 #include <QDialog>
 #include <QString>

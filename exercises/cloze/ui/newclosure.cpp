@@ -1,11 +1,12 @@
 #include "exercises/cloze/ui/newclosure.h"
 #include "platform/ui/wait_cursor.h"
 
+#include "core/text_pipeline.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
+#include "text/text_display.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "exercises/frame/answer_check.h"
 
-#include "shell/common/program_state.h"
+#include "core/program_state.h"
 
 #include <gtest/gtest.h>
 

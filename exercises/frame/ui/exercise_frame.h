@@ -5,14 +5,14 @@
 // the elapsed-time clock with its limit, the accent keyboard, the print icon, the protected
 // text box and the end steps, which run once, in order, whatever asks for them.
 
+#include "core/app_context.h"
+#include "core/interface_strings.h"
+#include "core/ui/main_window_host.h"
 #include "exercises/frame/exercise_rules.h"
 #include "exercises/frame/exercise_sheet.h"
 #include "exercises/frame/ui/accent_keyboard.h"
 #include "exercises/frame/ui/exercise_clock.h"
 #include "platform/prompter.h"
-#include "shell/common/app_context.h"
-#include "shell/common/interface_strings.h"
-#include "shell/common/ui/main_window_host.h"
 
 #include <QColor>
 #include <QList>

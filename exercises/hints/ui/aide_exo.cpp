@@ -1,6 +1,7 @@
 #include "exercises/hints/ui/aide_exo.h"
 
-#include "shell/common/ui/child_pictures.h"
+#include "core/ui/child_pictures.h"
+#include "core/ui/window_look.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -31,11 +32,7 @@ QString word_style(bool highlighted)
 HintWordLabel::HintWordLabel(QWidget* parent)
     : QLabel(parent)
 {
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(12);
-    font.setBold(true);
-    setFont(font);
+    setFont(arial(12, true));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(word_style(false));
@@ -82,11 +79,7 @@ aide_exo::aide_exo(AppContext& context, const WordListHint& hint, QWidget* above
     message_ = new QLabel(this);
     message_->setObjectName(u"Etiquette1"_s);
     message_->setWordWrap(true);
-    QFont message_font(u"Arial"_s);
-    message_font.setStyleHint(QFont::SansSerif);
-    message_font.setPointSize(10);
-    message_font.setBold(true);
-    message_->setFont(message_font);
+    message_->setFont(arial(10, true));
     message_->setText(
         hint_.message.isEmpty() ? ctx_.strings[Str::pas_bonne_reponse_liste] : hint_.message);
 

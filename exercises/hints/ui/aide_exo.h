@@ -3,8 +3,8 @@
 // word they think is right (it goes into ProgramState::transfert and the window closes) or
 // leaves with "ok" (transfert is emptied).
 
+#include "core/app_context.h"
 #include "exercises/hints/word_list_hint.h"
-#include "shell/common/app_context.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,10 +1,12 @@
 #include "exercises/reconstruction/ui/wrecons.h"
 #include "platform/ui/wait_cursor.h"
 
+#include "core/text_pipeline.h"
+#include "core/ui/child_pictures.h"
+#include "core/ui/window_look.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
-#include "shell/common/ui/child_pictures.h"
+#include "text/text_display.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,15 +45,6 @@ ExerciseFrame::Setup reconstruction_setup()
     // The clock counts the reading time down before the start; nothing is timed after.
     s.timed = false;
     return s;
-}
-
-QFont arial(double points, bool bold = false)
-{
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text)

@@ -1,8 +1,10 @@
 #include "exercises/speed_reading/ui/wvitesse.h"
 
+#include "core/text_pipeline.h"
+#include "core/ui/window_look.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
+#include "text/text_display.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,15 +35,6 @@ ExerciseFrame::Setup speed_reading_setup()
     // The window's own tick closes it, without a result, after 600 seconds.
     s.time_limit = 0;
     return s;
-}
-
-QFont arial(int points, bool bold = false)
-{
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // A stand-in for the main window in pupil window tests: a frame with an MDI area, a main
 // child with its text box and its two timers, and the pupil menu's items.
 
-#include "shell/common/ui/main_window_host.h"
+#include "core/ui/main_window_host.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -3,10 +3,10 @@
 // window as drawn.
 #include "pupils/ui/resultats.h"
 
+#include "core/ui/main_window_host.h"
 #include "pupils/group_averages.h"
 #include "pupils/result_slots.h"
 #include "pupils/tests/fixtures/group_fixtures.h"
-#include "shell/common/ui/main_window_host.h"
 
 #include "testsupport/fakes.h"
 #include "testsupport/modal.h"

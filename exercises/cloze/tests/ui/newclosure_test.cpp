@@ -4,14 +4,15 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 
+#include "core/text_pipeline.h"
 #include "exercises/frame/tests/ui/frame_test_host.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
 #include "testsupport/fakes.h"
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
+#include "text/text_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>

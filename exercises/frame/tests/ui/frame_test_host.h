@@ -3,7 +3,7 @@
 // MDI area, a main child "Feuille1" with its text box "Texte1" and advice timer
 // "Minuterie1", the menu items the exercises read, and the strip as a flag.
 
-#include "shell/common/ui/main_window_host.h"
+#include "core/ui/main_window_host.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -4,10 +4,10 @@
 
 #include "exercises/reconstruction/ui/wrecons.h"
 
+#include "core/text_pipeline.h"
 #include "exercises/frame/tests/ui/frame_test_host.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
 #include "testsupport/fakes.h"
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"

@@ -4,12 +4,13 @@
 
 #include "exercises/speed_reading/ui/wvitesse.h"
 
+#include "core/text_pipeline.h"
 #include "exercises/frame/tests/ui/frame_test_host.h"
 #include "pupils/result_slots.h"
-#include "shell/common/text_pipeline.h"
 #include "testsupport/fakes.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
+#include "text/text_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>

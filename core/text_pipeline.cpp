@@ -1,27 +1,11 @@
-#include "shell/common/text_pipeline.h"
+#include "core/text_pipeline.h"
 
-#include "platform/files.h"
 #include "text/text_file.h"
 #include "text/token_list.h"
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
-
-int display_font_size(const QString& text_content)
-{
-    return text_content.size() >= long_text_characters ? 12 : 14;
-}
-
-QString display_form(const QString& text)
-{
-    QString out = text;
-    out.replace(u"\r\n"_s, u"\n"_s);
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
-}
 
 bool read_current_text(
     const QString& path, ProgramState& state, const InterfaceStrings& strings, Prompter& prompter)
@@ -87,35 +71,6 @@ TextChange make_text_current(const QString& previous_display, ProgramState& stat
     state.sentence_count = previous_sentences;
     build_token_list(previous_display, state.tokens, state);
     return change;
-}
-
-QString group_name_of(const QString& group_file)
-{
-    return group_file.left(std::max<qsizetype>(0, group_file.size() - 4));
-}
-
-void find_group_library(ProgramState& state)
-{
-    state.group_library = 0;
-    const QString name = group_name_of(state.group_file);
-    if (!files::is_plain_file_name(name))
-        return;
-    if (files::is_dir(files::resolve(state.program_dir, name)))
-        state.group_library = 1;
-}
-
-QString library_folder(const ProgramState& state)
-{
-    if (state.group_library == 0)
-        return state.program_dir;
-    return files::resolve(state.program_dir, group_name_of(state.group_file)) + u"/"_s;
-}
-
-QString library_caption(const ProgramState& state, const InterfaceStrings& strings)
-{
-    if (state.group_library == 0)
-        return strings[Str::bibliotheque];
-    return strings[Str::bibliotheque] + u": "_s + group_name_of(state.group_file);
 }
 
 } // namespace dorvel

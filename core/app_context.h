@@ -2,9 +2,9 @@
 // What every window of the main program receives: the shared state, the interface
 // texts and the platform services.
 
+#include "core/interface_strings.h"
+#include "core/program_state.h"
 #include "platform/services.h"
-#include "shell/common/interface_strings.h"
-#include "shell/common/program_state.h"
 
 namespace dorvel {
 

@@ -1,4 +1,4 @@
-#include "shell/common/interface_strings.h"
+#include "core/interface_strings.h"
 
 #include "platform/cp1252.h"
 #include "platform/numbers.h"

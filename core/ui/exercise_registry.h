@@ -4,8 +4,8 @@
 // function that opens its window; the launcher asks here, and a number nobody
 // registered yet is refused with "Exercice pas encore disponible".
 
-#include "shell/common/app_context.h"
-#include "shell/common/ui/main_window_host.h"
+#include "core/app_context.h"
+#include "core/ui/main_window_host.h"
 
 #include <QString>
 

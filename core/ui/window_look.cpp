@@ -1,37 +1,35 @@
-#pragma once
-// What the windows that talk to the pupil share: centred on the screen, Arial texts, and
-// the colours of their buttons.
+#include "core/ui/window_look.h"
 
-#include <QColor>
-#include <QFont>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dorvel {
 
-inline void centre_on_screen(QWidget& window)
+void centre_on_screen(QWidget& window)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        window.move(s.left() + (s.width() - window.width()) / 2,
-            s.top() + (s.height() - window.height()) / 2);
-    }
+    const QScreen* screen
+        = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
-inline QFont arial(int points, bool bold = false)
+QFont arial(double points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(u"Arial"_s);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(points);
+    font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-// A large rounded button in one colour, easy to hit for a small hand.
-inline void paint_button(QPushButton& button, const QColor& colour, int points = 12)
+void paint_button(QPushButton& button, const QColor& colour, int points)
 {
     button.setFont(arial(points, true));
     button.setMinimumHeight(36);
