@@ -25,6 +25,17 @@ public:
     // A menu item (or a menu's own action) by its name: "nouveau", "exo", "tuteur"...
     virtual QAction* menu_action(const QString& name) = 0;
 
+    // The checkable switches of the menus, by what they switch rather than by their
+    // item's name: the tutor ("tuteur"), printing the exercise sheets ("imp_exo") and the
+    // strip's bubbles ("Info-bulles", "bulleaide"). Null, or off, where a host lacks one.
+    QAction* tutor_switch();
+    QAction* print_exercises_switch();
+    QAction* tooltips_switch();
+    bool tutor_on();
+    void set_tutor_on(bool on);
+    bool print_exercises_on();
+    bool tooltips_on();
+
     virtual QPlainTextEdit* text_box() = 0; // Texte1
     // The displayed text as the pipeline made it, CR LF kept.
     virtual const QString& display_text() const = 0;

@@ -150,10 +150,8 @@ bool PupilDesk::open_list(PupilListWindow which)
     show_pupil_in_menus();
     if (!names)
         return false;
-    if (ctx_.state.instructions_mode == 0) {
-        if (QAction* tuteur = host_.menu_action(u"tuteur"_s))
-            tuteur->setChecked(true);
-    }
+    if (ctx_.state.instructions_mode == 0)
+        host_.set_tutor_on(true);
 
     if (which == PupilListWindow::eleves) {
         eleves window(*this, *names, host_.main_widget());

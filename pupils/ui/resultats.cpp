@@ -209,10 +209,7 @@ void resultats::build()
     chart->setMouseTracking(true);
     background_.append(chart);
 
-    const bool bubbles = [this] {
-        const QAction* a = host_.menu_action(u"bulleaide"_s);
-        return a != nullptr && a->isChecked();
-    }();
+    const bool bubbles = host_.tooltips_on();
 
     for (int i = 0; i < exercise_slot_count; ++i) {
         const ResultsRow& row = view_.rows[static_cast<std::size_t>(i)];

@@ -237,7 +237,7 @@ void show_advice(AppContext context, MainWindowHost& host)
         context.state.advised_exercise = 0;
         return;
     }
-    conseil window(context, advice, timer, host.menu_action(u"tuteur"_s), host.main_widget());
+    conseil window(context, advice, timer, host.tutor_switch(), host.main_widget());
     window.exec();
 }
 

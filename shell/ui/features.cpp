@@ -59,8 +59,7 @@ void Features::attach_tutor()
         [this]() { show_instructions(ctx_, main_window_); });
     if (QAction* item = main_window_.menu_action(u"menu_consigne"_s)) {
         connect(item, &QAction::triggered, this, [this]() {
-            if (QAction* tuteur = main_window_.menu_action(u"tuteur"_s))
-                tuteur->setChecked(false);
+            main_window_.set_tutor_on(false);
             show_instructions(ctx_, main_window_);
         });
     }
@@ -145,7 +144,7 @@ void Features::attach_launcher()
         &ExerciseLauncher::launch_exercise);
 
     PictureStrip* strip = frame_.strip();
-    strip->set_tooltip_switch(main_window_.menu_action(u"bulleaide"_s));
+    strip->set_tooltip_switch(main_window_.tooltips_switch());
     strip->set_menu_finder([this](const QString& name) -> QMenu* {
         QAction* action = main_window_.menu_action(name);
         return action == nullptr ? nullptr : action->menu();

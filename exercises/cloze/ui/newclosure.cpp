@@ -102,8 +102,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     ProgramState& s = state();
     setFocusPolicy(Qt::StrongFocus);
 
-    if (QAction* tuteur = host.menu_action(u"tuteur"_s))
-        tuteur->setChecked(cloze_tutor_wanted(s.pupil));
+    host.set_tutor_on(cloze_tutor_wanted(s.pupil));
 
     texte1_ = new QPlainTextEdit(this);
     texte1_->setObjectName(u"Texte1"_s);
@@ -233,8 +232,7 @@ void newclosure::place_controls()
 
 bool newclosure::tutor_on()
 {
-    QAction* tuteur = host().menu_action(u"tuteur"_s);
-    return tuteur != nullptr && tuteur->isChecked();
+    return host().tutor_on();
 }
 
 void newclosure::start()

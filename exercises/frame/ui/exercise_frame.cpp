@@ -273,8 +273,7 @@ bool ExerciseFrame::start_exercise()
         duree_->setText(u"0"_s);
         clock_->start();
     }
-    if (QAction* imp_exo = host_.menu_action(u"imp_exo"_s);
-        imp_exo != nullptr && imp_exo->isChecked())
+    if (host_.print_exercises_on())
         imp_->show();
     return true;
 }

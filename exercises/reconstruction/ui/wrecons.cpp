@@ -232,14 +232,12 @@ void Wrecons::ask_pupil_names()
 
 bool Wrecons::tutor_on()
 {
-    QAction* tuteur = host().menu_action(u"tuteur"_s);
-    return tuteur != nullptr && tuteur->isChecked();
+    return host().tutor_on();
 }
 
 void Wrecons::set_tutor(bool on)
 {
-    if (QAction* tuteur = host().menu_action(u"tuteur"_s))
-        tuteur->setChecked(on);
+    host().set_tutor_on(on);
 }
 
 void Wrecons::resizeEvent(QResizeEvent* event)

@@ -223,8 +223,7 @@ void Wvitesse::decide_result()
 bool Wvitesse::tutor_verdict_due()
 {
     decide_result();
-    QAction* tuteur = host().menu_action(u"tuteur"_s);
-    return recorded_ && tuteur != nullptr && tuteur->isChecked();
+    return recorded_ && host().tutor_on();
 }
 
 void Wvitesse::fold_results()

@@ -427,6 +427,37 @@ TEST_F(Startup, TheTutorItemTogglesItsTimer)
     EXPECT_FALSE(minuterie1->isActive());
 }
 
+// The windows ask for the switches by what they switch; each must find its item of the
+// main window, or the tutor, the printed sheets or the bubbles would stay off silently.
+TEST_F(Startup, EverySwitchTheWindowsAskForIsAnItemOfTheMainWindow)
+{
+    const auto intro = start();
+    MainWindowHost& host = *intro->main_window();
+    const struct {
+        const char* name;
+        QAction* (MainWindowHost::*item)();
+        bool (MainWindowHost::*on)();
+        QString object_name;
+    } switches[] = {
+        {"tutor", &MainWindowHost::tutor_switch, &MainWindowHost::tutor_on, u"tuteur"_s},
+        {"printed sheets", &MainWindowHost::print_exercises_switch,
+            &MainWindowHost::print_exercises_on, u"imp_exo"_s},
+        {"bubbles", &MainWindowHost::tooltips_switch, &MainWindowHost::tooltips_on, u"bulleaide"_s},
+    };
+    for (const auto& s : switches) {
+        QAction* action = (host.*s.item)();
+        ASSERT_NE(action, nullptr) << s.name;
+        EXPECT_EQ(action, item(*intro, s.object_name)) << s.name;
+        EXPECT_TRUE(action->isCheckable()) << s.name;
+        for (const bool checked : {true, false}) {
+            action->setChecked(checked);
+            EXPECT_EQ((host.*s.on)(), checked) << s.name;
+        }
+    }
+    host.set_tutor_on(true);
+    EXPECT_TRUE(item(*intro, u"tuteur"_s)->isChecked());
+}
+
 TEST_F(Startup, ASecondCopyEndsSilently)
 {
     const auto first = start();
