@@ -6,6 +6,7 @@
 
 #include "core/interface_strings.h"
 #include "core/program_state.h"
+#include "formats/series_file.h"
 #include "platform/prompter.h"
 
 #include <QRect>
@@ -22,11 +23,6 @@ inline constexpr int exercise_count = 16;
 
 // The message of a start whose window does not exist yet.
 inline constexpr QStringView exercise_not_available = u"Exercice pas encore disponible";
-
-// The series file of the identical-words game, in the program directory.
-inline constexpr QStringView identical_series_file = u"discrim.lim";
-// The game draws six distinct series per screen.
-inline constexpr int identical_series_minimum = 6;
 
 // One exercise: its number, its name (the strip's tooltip) and the window it shows.
 struct ExerciseEntry {
@@ -110,13 +106,5 @@ LaunchPlan plan_strip_start(
     int exercise, const ProgramState& state, const InterfaceStrings& strings);
 
 void apply_launch_settings(const LaunchPlan& plan, ProgramState& state);
-
-// The items of an identical-words series file, read in the manner of comma-separated
-// input: each line holds fields that end at a comma or at the end of the line, leading
-// blanks skipped, a field opened by a double quote runs to the next one. A blank line
-// holds no item.
-int count_series_items(QStringView text);
-// The items of program_dir's "discrim.lim"; none when it cannot be read.
-std::optional<int> count_series_file_items(const QString& program_dir);
 
 } // namespace dorvel

@@ -1,5 +1,7 @@
 #include "shell/launcher.h"
 
+#include "formats/series_file.h"
+
 #include "testsupport/temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -272,31 +274,6 @@ TEST(Refusals, SentenceExercisesNeedASentenceMarkWhenStartedFromTheMenu)
         state.text_content = u"des mots"_s + mark;
         EXPECT_FALSE(plan_menu_start(u"Ph_melang"_s, state, strings()).refused());
     }
-}
-
-TEST(SeriesFileItems, CountsCommaSeparatedFieldsLineByLine)
-{
-    struct Case {
-        const char* name;
-        QString content;
-        int items;
-    };
-    const QString line = u"/face/race/café/sage/cage/rage/\r\n"_s;
-    const Case cases[] = {
-        {"empty", u""_s, 0},
-        {"one series", line, 1},
-        {"six series", line.repeated(6), 6},
-        {"last line without CR LF", line.repeated(5) + u"/a/b/c/d/e/f/"_s, 6},
-        {"LF only", u"/a/\n/b/\n/c/\n"_s, 3},
-        {"blank lines hold nothing", line + u"\r\n   \r\n"_s + line, 2},
-        {"a comma makes two fields", u"/a/b/,/c/d/\r\n"_s, 2},
-        {"a trailing comma ends an empty field", u"/a/,\r\n"_s, 2},
-        {"a quoted comma stays in its field", u"\"/a,b/\",/c/\r\n"_s, 2},
-        {"an unclosed quote runs to the end of the line", u"\"/a,b/\r\n/c/\r\n"_s, 2},
-        {"leading blanks are skipped", u"   /a/, /b/\r\n"_s, 2},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(count_series_items(c.content), c.items) << c.name;
 }
 
 class IdenticalWordsExternalList : public ::testing::Test {
