@@ -74,52 +74,15 @@ int floor_div(int a, int b)
     return static_cast<int>(std::floor(static_cast<double>(a) / b));
 }
 
-bool has_sentence_mark(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(),
-        [](QChar c) { return c == u'.' || c == u'?' || c == u'!' || c == u';'; });
-}
-
-// The checks a start of an exercise makes before anything is hidden or set. The
-// sentence marks of the two sentence exercises are checked from the menu only; a
-// loaded text always has a sentence, so the strip needs no such check.
+// The exercise's own start check, before anything is hidden or set.
 void check_start(int exercise, bool from_menu, const ProgramState& state,
-    const InterfaceStrings& strings, LaunchPlan& plan)
+    const InterfaceStrings& strings, const StartChecks& checks, LaunchPlan& plan)
 {
-    switch (exercise) {
-    case 2:
-        if (state.text_content.contains(u'_'))
-            plan.refusal = strings[Str::caractere_reserve];
-        break;
-    case 5:
-    case 6:
-        if (from_menu && !has_sentence_mark(state.text_content))
-            plan.refusal = strings[Str::pas_de_phrase];
-        break;
-    case 9:
-        // Run from every start: with too short a list the game could never draw its
-        // six distinct series.
-        if (state.identical_external_list == 1) {
-            const std::optional<int> items = count_series_file_items(state.program_dir);
-            if (!items) {
-                plan.refusal = strings[Str::pas_de_fichier_externe];
-                plan.refusal_icon = Icon::Exclamation;
-            } else if (*items < identical_series_minimum) {
-                plan.refusal = strings[Str::pas_assez_de_mots];
-            }
-        }
-        break;
-    case 12:
-        if (state.distinct_word_count <= 9)
-            plan.refusal = strings[Str::texte_ne_contient_que]
-                + number_text(state.distinct_word_count) + strings[Str::mots_differents_fin];
-        break;
-    case 15:
-        if (state.sentence_count <= 1)
-            plan.refusal = strings[Str::deux_phrases_minimum];
-        break;
-    default:
-        break;
+    const std::optional<StartRefusal> refusal
+        = checks.refusal(exercise, StartRequest {state, strings, from_menu});
+    if (refusal) {
+        plan.refusal = refusal->message;
+        plan.refusal_icon = refusal->icon;
     }
 }
 
@@ -216,8 +179,8 @@ int bubble_left(int x, int bubble_width, int frame_width)
     return std::max(0, x - strip::bubble_gap - bubble_width);
 }
 
-LaunchPlan plan_menu_start(
-    const QString& item, const ProgramState& state, const InterfaceStrings& strings)
+LaunchPlan plan_menu_start(const QString& item, const ProgramState& state,
+    const InterfaceStrings& strings, const StartChecks& checks)
 {
     LaunchPlan plan;
     const auto* start = std::find_if(std::begin(menu_starts), std::end(menu_starts),
@@ -225,7 +188,7 @@ LaunchPlan plan_menu_start(
     if (start == std::end(menu_starts))
         return plan;
     plan.exercise = start->exercise;
-    check_start(start->exercise, true, state, strings, plan);
+    check_start(start->exercise, true, state, strings, checks, plan);
     if (plan.refused())
         return plan;
     if (!(start->instructions_skipped_from_strip && state.strip_popup_open != 0))
@@ -245,14 +208,14 @@ QStringList menu_start_items()
     return items;
 }
 
-LaunchPlan plan_strip_start(
-    int exercise, const ProgramState& state, const InterfaceStrings& strings)
+LaunchPlan plan_strip_start(int exercise, const ProgramState& state,
+    const InterfaceStrings& strings, const StartChecks& checks)
 {
     LaunchPlan plan;
     if (exercise_entry(exercise) == nullptr)
         return plan;
     plan.exercise = exercise;
-    check_start(exercise, false, state, strings, plan);
+    check_start(exercise, false, state, strings, checks, plan);
     if (plan.refused())
         return plan;
     if (exercise == 12 || exercise == 13) {

@@ -4,9 +4,9 @@
 // strip or the tutor refuses or sets before the exercise window opens. The windows only
 // carry out what these rules return.
 
+#include "core/exercise_start.h"
 #include "core/interface_strings.h"
 #include "core/program_state.h"
-#include "formats/series_file.h"
 #include "platform/prompter.h"
 
 #include <QRect>
@@ -91,19 +91,18 @@ struct LaunchPlan {
 };
 
 // A start from an item of the exo menu or its submenus ("closure", "a_deux",
-// "n2_débutant"...). exercise is 0 for a name that is not a start. The items that skip
-// their instructions while a strip pop-up is open read state.strip_popup_open.
-// The identical-words start reads "discrim.lim" in state.program_dir when the
-// external list is selected.
-LaunchPlan plan_menu_start(
-    const QString& item, const ProgramState& state, const InterfaceStrings& strings);
+// "n2_débutant"...). exercise is 0 for a name that is not a start. The exercise's own
+// start check (from checks) runs first; a refused start sets nothing. The items that
+// skip their instructions while a strip pop-up is open read state.strip_popup_open.
+LaunchPlan plan_menu_start(const QString& item, const ProgramState& state,
+    const InterfaceStrings& strings, const StartChecks& checks);
 // The names of the menu items that start an exercise, in menu order.
 QStringList menu_start_items();
 
 // launch_exercise: a start from the strip or by the tutor, exercise 1..16 (anything
-// else is not a start). No instructions window.
-LaunchPlan plan_strip_start(
-    int exercise, const ProgramState& state, const InterfaceStrings& strings);
+// else is not a start), after the exercise's own start check. No instructions window.
+LaunchPlan plan_strip_start(int exercise, const ProgramState& state,
+    const InterfaceStrings& strings, const StartChecks& checks);
 
 void apply_launch_settings(const LaunchPlan& plan, ProgramState& state);
 

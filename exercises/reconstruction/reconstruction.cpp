@@ -237,4 +237,11 @@ QString two_pupils_end_message(const PupilTurns& turns, const InterfaceStrings& 
     return strings[Str::bravo] + u' ' + turns.name(winner) + u'!' + strings[Str::tu_as_gagne];
 }
 
+std::optional<StartRefusal> reconstruction_start_check(const StartRequest& request)
+{
+    if (request.state.text_content.contains(u'_'))
+        return StartRefusal {request.strings[Str::caractere_reserve]};
+    return std::nullopt;
+}
+
 } // namespace dorvel

@@ -4,6 +4,7 @@
 // hints and the joker, the turn of two pupils, the score and the printed sheet. The
 // window (ui/wrecons.h) turns events into these calls and shows what they say.
 
+#include "core/exercise_start.h"
 #include "core/interface_strings.h"
 #include "platform/random.h"
 #include "pupils/pupil_record.h"
@@ -23,6 +24,9 @@ const QString& reconstruction_theme_words();
 // The entries of the theme list: every maximal run of word letters is one entry, so
 // "grand-mère" is one.
 QStringList cut_theme_words(const QString& text);
+
+// The masked words are written as runs of "_": a text that holds "_" itself is refused.
+std::optional<StartRefusal> reconstruction_start_check(const StartRequest& request);
 
 // The tutor helps in this exercise while the pupil's reconstruction average is below 8.
 bool reconstruction_tutor_wanted(const PupilRecord& pupil);

@@ -149,4 +149,11 @@ void fold_speed_reading_result(
     fold_readability(pupil, readability, ReadabilityTest::on_average);
 }
 
+std::optional<StartRefusal> speed_reading_start_check(const StartRequest& request)
+{
+    if (has_askable_word(request.state.tokens, request.state.token_count))
+        return std::nullopt;
+    return StartRefusal {speed_reading_no_long_word.toString(), Icon::Exclamation};
+}
+
 } // namespace dorvel

@@ -3,6 +3,7 @@
 // is judged, and what the run folds into the pupil's record. The window (ui/wvitesse.h)
 // turns clicks and ticks into these calls and shows what they say.
 
+#include "core/exercise_start.h"
 #include "platform/random.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
@@ -11,6 +12,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 namespace dorvel {
 
@@ -36,6 +38,10 @@ qsizetype word_token_count(const TokenList& tokens, qsizetype token_count);
 
 // Whether the text has a word of at least 5 characters to ask.
 bool has_askable_word(const TokenList& tokens, qsizetype token_count);
+
+// A text without any word to ask is refused, with speed_reading_no_long_word, before
+// anything is hidden: from the menu before its instructions, from the strip and the tutor.
+std::optional<StartRefusal> speed_reading_start_check(const StartRequest& request);
 
 // The token index of one draw r, uniform over the word tokens: first word index +
 // 2 x Int(r x number of words). Never past the last word, whatever the first and last

@@ -1,6 +1,8 @@
 #include "shell/launcher.h"
 
+#include "exercises/ui/text_exercises.h"
 #include "formats/series_file.h"
+#include "games/ui/word_games.h"
 
 #include "testsupport/temp_program_dir.h"
 
@@ -29,6 +31,18 @@ const InterfaceStrings& strings()
 {
     static const InterfaceStrings table = fill_interface_strings();
     return table;
+}
+
+// The start checks of the program's exercises and games, as the launcher has them.
+const StartChecks& checks()
+{
+    static const ExerciseRegistry registry = [] {
+        ExerciseRegistry r;
+        r.add(text_exercises());
+        r.add(word_games());
+        return r;
+    }();
+    return registry.start_checks();
 }
 
 TEST(StripHitZones, EachXNamesTheIconOfItsZone)
@@ -124,6 +138,7 @@ ProgramState good_state(const QString& program_dir = {})
     ProgramState s;
     s.program_dir = program_dir;
     s.text_content = u"Le chat dort. Le chien court dans le jardin vert et bleu du voisin.\r\n"_s;
+    build_token_list(s.text_content, s.tokens, s);
     s.sentence_count = 2;
     s.distinct_word_count = 14;
     s.two_pupils = 7;
@@ -170,7 +185,7 @@ TEST(MenuStarts, OpenTheirExerciseAfterTheirInstructionsWithTheirSettings)
         for (const bool popup : {false, true}) {
             ProgramState state = good_state();
             state.strip_popup_open = popup ? 1 : 0;
-            const LaunchPlan plan = plan_menu_start(c.item, state, strings());
+            const LaunchPlan plan = plan_menu_start(c.item, state, strings(), checks());
             EXPECT_FALSE(plan.refused()) << text(plan.refusal);
             EXPECT_EQ(plan.exercise, c.exercise);
             EXPECT_EQ(
@@ -183,7 +198,7 @@ TEST(MenuStarts, OpenTheirExerciseAfterTheirInstructionsWithTheirSettings)
         }
     }
     EXPECT_EQ(menu_start_items().size(), 21);
-    EXPECT_EQ(plan_menu_start(u"recons"_s, good_state(), strings()).exercise, 0);
+    EXPECT_EQ(plan_menu_start(u"recons"_s, good_state(), strings(), checks()).exercise, 0);
 }
 
 TEST(StripStarts, OpenWithoutInstructionsAndPlayMemoryAgainstTheConfirmedComputer)
@@ -191,7 +206,7 @@ TEST(StripStarts, OpenWithoutInstructionsAndPlayMemoryAgainstTheConfirmedCompute
     for (int n = 1; n <= exercise_count; ++n) {
         SCOPED_TRACE(n);
         ProgramState state = good_state();
-        const LaunchPlan plan = plan_strip_start(n, state, strings());
+        const LaunchPlan plan = plan_strip_start(n, state, strings(), checks());
         EXPECT_FALSE(plan.refused()) << text(plan.refusal);
         EXPECT_EQ(plan.exercise, n);
         EXPECT_TRUE(plan.instructions.isEmpty());
@@ -203,7 +218,7 @@ TEST(StripStarts, OpenWithoutInstructionsAndPlayMemoryAgainstTheConfirmedCompute
         EXPECT_EQ(state.launch_mode, 7);
     }
     for (const int n : {0, 17, 18, -1})
-        EXPECT_EQ(plan_strip_start(n, good_state(), strings()).exercise, 0) << n;
+        EXPECT_EQ(plan_strip_start(n, good_state(), strings(), checks()).exercise, 0) << n;
 }
 
 // The same refusal from the menu and from the strip or the tutor.
@@ -231,6 +246,14 @@ TEST(Refusals, AreTheSameSentenceFromTheMenuTheStripAndTheTutor)
             u"Ce texte ne contient que  9 mots différents!"_s},
         {"no distinct word", [](ProgramState& s) { s.distinct_word_count = 0; }, {u"j2_seul"_s}, 12,
             u"Ce texte ne contient que  0 mots différents!"_s},
+        {"no word of five characters",
+            [](ProgramState& s) {
+                s.text_content = u"« Le chat dort sur le mur. Il a un ami. »"_s;
+                build_token_list(s.text_content, s.tokens, s);
+            },
+            {u"vitesse"_s}, 8,
+            u"La lecture rapide demande un texte qui a au moins un mot de 5 lettres ou plus. Ce "
+            u"texte n'en a pas : choisis un autre texte."_s},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,12 +261,12 @@ TEST(Refusals, AreTheSameSentenceFromTheMenuTheStripAndTheTutor)
         c.damage(state);
         const ProgramState before = state;
         for (const QString& item : c.menu_items) {
-            const LaunchPlan plan = plan_menu_start(item, state, strings());
+            const LaunchPlan plan = plan_menu_start(item, state, strings(), checks());
             EXPECT_EQ(text(plan.refusal), text(c.message)) << text(item);
             EXPECT_TRUE(plan.instructions.isEmpty());
             apply_launch_settings(plan, state);
         }
-        const LaunchPlan plan = plan_strip_start(c.exercise, state, strings());
+        const LaunchPlan plan = plan_strip_start(c.exercise, state, strings(), checks());
         EXPECT_EQ(text(plan.refusal), text(c.message));
         apply_launch_settings(plan, state);
         EXPECT_EQ(state.two_pupils, before.two_pupils) << "a refused start sets nothing";
@@ -255,12 +278,12 @@ TEST(Refusals, TenDistinctWordsAreEnoughForTheWordMemory)
 {
     ProgramState state = good_state();
     state.distinct_word_count = 10;
-    EXPECT_FALSE(plan_menu_start(u"j2_seul"_s, state, strings()).refused());
-    EXPECT_FALSE(plan_strip_start(12, state, strings()).refused());
+    EXPECT_FALSE(plan_menu_start(u"j2_seul"_s, state, strings(), checks()).refused());
+    EXPECT_FALSE(plan_strip_start(12, state, strings(), checks()).refused());
     // The picture memory does not use the text's words.
     state.distinct_word_count = 3;
-    EXPECT_FALSE(plan_menu_start(u"j_seul"_s, state, strings()).refused());
-    EXPECT_FALSE(plan_strip_start(13, state, strings()).refused());
+    EXPECT_FALSE(plan_menu_start(u"j_seul"_s, state, strings(), checks()).refused());
+    EXPECT_FALSE(plan_strip_start(13, state, strings(), checks()).refused());
 }
 
 TEST(Refusals, SentenceExercisesNeedASentenceMarkWhenStartedFromTheMenu)
@@ -268,11 +291,11 @@ TEST(Refusals, SentenceExercisesNeedASentenceMarkWhenStartedFromTheMenu)
     ProgramState state = good_state();
     state.text_content = u"des mots sans fin, rien que des mots"_s;
     for (const QString& item : {u"Ph_melang"_s, u"Ph_incompl"_s})
-        EXPECT_EQ(text(plan_menu_start(item, state, strings()).refusal),
+        EXPECT_EQ(text(plan_menu_start(item, state, strings(), checks()).refusal),
             "Ce texte ne comporte pas de phrase!");
     for (const QChar mark : {u'.', u'?', u'!', u';'}) {
         state.text_content = u"des mots"_s + mark;
-        EXPECT_FALSE(plan_menu_start(u"Ph_melang"_s, state, strings()).refused());
+        EXPECT_FALSE(plan_menu_start(u"Ph_melang"_s, state, strings(), checks()).refused());
     }
 }
 
@@ -283,8 +306,8 @@ protected:
     {
         ProgramState state = good_state(dir.path());
         state.identical_external_list = external;
-        return {plan_menu_start(u"mots_identiques"_s, state, strings()),
-            plan_strip_start(9, state, strings())};
+        return {plan_menu_start(u"mots_identiques"_s, state, strings(), checks()),
+            plan_strip_start(9, state, strings(), checks())};
     }
 
     void write_series(int count) const

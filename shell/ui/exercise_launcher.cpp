@@ -31,12 +31,13 @@ void ExerciseLauncher::attach_menu()
 
 bool ExerciseLauncher::start_from_menu(const QString& item)
 {
-    return start(plan_menu_start(item, ctx_.state, ctx_.strings), true);
+    return start(plan_menu_start(item, ctx_.state, ctx_.strings, registry_.start_checks()), true);
 }
 
 bool ExerciseLauncher::launch_exercise(int exercise)
 {
-    return start(plan_strip_start(exercise, ctx_.state, ctx_.strings), false);
+    return start(
+        plan_strip_start(exercise, ctx_.state, ctx_.strings, registry_.start_checks()), false);
 }
 
 void ExerciseLauncher::refuse(const QString& message, Icon icon)

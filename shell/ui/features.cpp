@@ -1,9 +1,8 @@
 #include "shell/ui/features.h"
 
-#include "exercises/cloze/ui/newclosure.h"
 #include "exercises/frame/ui/exercise_frame.h"
-#include "exercises/reconstruction/ui/wrecons.h"
-#include "exercises/speed_reading/ui/wvitesse.h"
+#include "exercises/ui/text_exercises.h"
+#include "games/ui/word_games.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
@@ -14,7 +13,8 @@
 #include "shell/ui/feuille1.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/mdi1.h"
-#include "shell/ui/password_windows.h"
+#include "shell/ui/motpasse.h"
+#include "shell/ui/mp.h"
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
@@ -38,9 +38,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
 {
     attach_tutor();
     attach_launcher();
-    attach_cloze();
-    attach_reconstruction();
-    attach_speed_reading();
+    attach_exercises();
     attach_results();
     attach_text_document();
     attach_pupils();
@@ -121,19 +119,10 @@ void Features::group_changed()
     update_group_averages(ctx_.state);
 }
 
-void Features::attach_cloze()
+void Features::attach_exercises()
 {
-    registry_.add(1, open_cloze);
-}
-
-void Features::attach_reconstruction()
-{
-    registry_.add(2, open_reconstruction);
-}
-
-void Features::attach_speed_reading()
-{
-    registry_.add(8, open_speed_reading);
+    registry_.add(text_exercises());
+    registry_.add(word_games());
 }
 
 void Features::attach_launcher()

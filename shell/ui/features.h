@@ -43,12 +43,8 @@ private:
     void show_exercise_verdict();
     void show_exercise_help(const QString& window_name);
     void attach_launcher();
-    // Exercise 1, the cloze (newclosure).
-    void attach_cloze();
-    // Exercise 2, the reconstruction alone or for two pupils (Wrecons).
-    void attach_reconstruction();
-    // Exercise 8, speed reading (Wvitesse).
-    void attach_speed_reading();
+    // The exercises and games, from the list of each subsystem.
+    void attach_exercises();
     // The pupil's results window ("Résultats", Ctrl+R); its rows start exercises.
     void attach_results();
     // Typing, opening, saving and printing the text, the library, the edition menu, the

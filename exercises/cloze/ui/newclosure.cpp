@@ -125,10 +125,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     scroll_->viewport()->setPalette(canvas_->palette());
     scroll_->hide();
 
-    commencer_ = new QPushButton(text(Str::commencer), this);
-    commencer_->setObjectName(u"commencer"_s);
-    commencer_->setFocusPolicy(Qt::NoFocus);
-    connect(commencer_, &QPushButton::clicked, this, &newclosure::start);
+    commencer_ = add_start_button([this]() { start(); });
 
     commande2_ = new QPushButton(text(Str::mot_suivant), this);
     commande2_->setObjectName(u"Commande2"_s);
@@ -137,13 +134,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     commande2_->hide();
     connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
-    commande1_ = new QPushButton(text(Str::fin), this);
-    commande1_->setObjectName(u"commande1"_s);
-    commande1_->setFocusPolicy(Qt::NoFocus);
-    QFont bold = commande1_->font();
-    bold.setBold(true);
-    commande1_->setFont(bold);
-    connect(commande1_, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    commande1_ = add_end_button(u"commande1"_s);
 
     score_caption_ = new QLabel(text(Str::reponses_exactes), this);
     score_caption_->setObjectName(u"Etiquette4"_s);
@@ -167,14 +158,6 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
 }
 
 newclosure::~newclosure() = default;
-
-QFont newclosure::text_font() const
-{
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(text_size());
-    return font;
-}
 
 QPoint newclosure::canvas_origin() const
 {
@@ -519,6 +502,11 @@ QWidget* open_cloze(AppContext& context, MainWindowHost& host)
     auto* window = new newclosure(context, host);
     window->open_in_frame();
     return window;
+}
+
+ExerciseDescriptor cloze_exercise()
+{
+    return {1, open_cloze, {}};
 }
 
 } // namespace dorvel

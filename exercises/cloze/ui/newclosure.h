@@ -4,6 +4,7 @@
 // in turn ("Mot suivant", Enter or Tab). The rules are in exercises/cloze/cloze.h; this
 // window turns keys and clicks into their calls and draws what they say.
 
+#include "core/ui/exercise_registry.h"
 #include "exercises/cloze/cloze.h"
 #include "exercises/frame/ui/exercise_frame.h"
 
@@ -86,7 +87,6 @@ private:
     void refresh_box(int index);
     int box_width(int index) const;
     void take_keys_back();
-    QFont text_font() const;
 
     std::unique_ptr<ClozeRun> run_;
     ClozeLayout layout_;
@@ -107,5 +107,7 @@ private:
 
 // Opens the cloze as a child of the frame's MDI area; the registry's opener of exercise 1.
 QWidget* open_cloze(AppContext& context, MainWindowHost& host);
+// The descriptor of exercise 1: its number and open_cloze; the cloze starts on any text.
+ExerciseDescriptor cloze_exercise();
 
 } // namespace dorvel

@@ -1,4 +1,5 @@
 #include "exercises/frame/ui/exercise_frame.h"
+#include "core/ui/window_look.h"
 #include "platform/ui/wait_cursor.h"
 
 #include "platform/random.h"
@@ -20,6 +21,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -147,15 +149,7 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     connect(clock_, &ExerciseClock::ticked, this, &ExerciseFrame::on_tick);
     connect(clock_, &ExerciseClock::limit_passed, this, [this]() { end_exercise(); });
     if (setup_.timed) {
-        duree_ = new QLabel(u"0"_s, this);
-        duree_->setObjectName(u"duree"_s);
-        duree_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        duree_->setAlignment(Qt::AlignCenter);
-        duree_->setAutoFillBackground(true);
-        QPalette digits = duree_->palette();
-        digits.setColor(QPalette::Window, palette_colour(15));
-        digits.setColor(QPalette::WindowText, palette_colour(9));
-        duree_->setPalette(digits);
+        duree_ = framed_digits(this, u"duree"_s);
         duree_->setGeometry(540, 8, 50, 24);
         unit_ = new QLabel(text(Str::secondes), this);
         unit_->setObjectName(u"Etiquette3"_s);
@@ -373,6 +367,36 @@ void ExerciseFrame::restore_main_window()
     if (QPlainTextEdit* box = host_.text_box())
         box->show();
     host_.show_strip(true);
+}
+
+QFont ExerciseFrame::text_font() const
+{
+    return arial(text_size_);
+}
+
+QPushButton* ExerciseFrame::add_button(const QString& caption, const QString& name)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPushButton* ExerciseFrame::add_end_button(const QString& name)
+{
+    QPushButton* button = add_button(text(Str::fin), name);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    connect(button, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    return button;
+}
+
+QPushButton* ExerciseFrame::add_start_button(std::function<void()> start)
+{
+    QPushButton* button = add_button(text(Str::commencer), u"commencer"_s);
+    connect(button, &QPushButton::clicked, this, std::move(start));
+    return button;
 }
 
 void ExerciseFrame::show_help()

@@ -15,15 +15,18 @@
 #include "platform/prompter.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QAbstractButton;
+class QPushButton;
 class QDialog;
 class QLabel;
 class QMainWindow;
@@ -83,6 +86,13 @@ public:
     // 12 or 14 points, from the stored text's length at load.
     int text_size() const { return text_size_; }
     void set_text_size(int points) { text_size_ = points; }
+    // The font the exercise shows the text in: Arial at text_size().
+    QFont text_font() const;
+
+    // The buttons every exercise has, named name: "Fin" in bold, which ends the exercise,
+    // and "Commencer", which calls start. Neither takes the focus from the pupil's answer.
+    QPushButton* add_end_button(const QString& name);
+    QPushButton* add_start_button(std::function<void()> start);
 
     // The start ("Commencer", or at once): keys unlocked, the accent keyboard shown, the
     // clock started when the exercise is timed, the print icon shown when "Impression
@@ -155,6 +165,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* add_button(const QString& caption, const QString& name);
     void show_help();
     void on_tick(std::int32_t elapsed_seconds);
     void set_keys_lock(bool locked);

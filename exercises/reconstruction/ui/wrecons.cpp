@@ -108,7 +108,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     texte_->setObjectName(u"Texte"_s);
     texte_->setFrameShape(QFrame::NoFrame);
     texte_->setReadOnly(true);
-    texte_->setFont(arial(text_size()));
+    texte_->setFont(text_font());
     texte_->setPlainText(display_form(shown));
     texte_->viewport()->setCursor(Qt::ArrowCursor);
     texte_->installEventFilter(this);
@@ -135,23 +135,14 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     quest_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     quest_->hide();
 
-    commencer_ = new QPushButton(text(Str::commencer), this);
-    commencer_->setObjectName(u"commencer"_s);
-    commencer_->setFocusPolicy(Qt::NoFocus);
-    connect(commencer_, &QPushButton::clicked, this, &Wrecons::start);
+    commencer_ = add_start_button([this]() { start(); });
 
     joker_ = new QPushButton(text(Str::joker), this);
     joker_->setObjectName(u"joker"_s);
     joker_->hide();
     connect(joker_, &QPushButton::clicked, this, &Wrecons::use_joker);
 
-    fin_ = new QPushButton(text(Str::fin), this);
-    fin_->setObjectName(u"fin"_s);
-    fin_->setFocusPolicy(Qt::NoFocus);
-    QFont bold = fin_->font();
-    bold.setBold(true);
-    fin_->setFont(bold);
-    connect(fin_, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    fin_ = add_end_button(u"fin"_s);
 
     tessais_ = caption(this, u"tessais"_s, text(Str::nombre_essais));
     nessais_ = framed_digits(this, u"nessais"_s);
@@ -516,6 +507,11 @@ QWidget* open_reconstruction(AppContext& context, MainWindowHost& host)
     auto* window = new Wrecons(context, host);
     window->open_in_frame();
     return window;
+}
+
+ExerciseDescriptor reconstruction_exercise()
+{
+    return {2, open_reconstruction, reconstruction_start_check};
 }
 
 } // namespace dorvel

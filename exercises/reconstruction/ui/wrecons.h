@@ -5,6 +5,7 @@
 // in exercises/reconstruction/reconstruction.h; this window turns keys and clicks into
 // their calls and shows what they say.
 
+#include "core/ui/exercise_registry.h"
 #include "exercises/frame/ui/exercise_frame.h"
 #include "exercises/reconstruction/reconstruction.h"
 
@@ -94,5 +95,7 @@ private:
 // Opens the reconstruction as a child of the frame's MDI area; the registry's opener of
 // exercise 2 (alone or for two pupils, as ProgramState::two_pupils says).
 QWidget* open_reconstruction(AppContext& context, MainWindowHost& host);
+// The descriptor of exercise 2: its number, open_reconstruction and its start check.
+ExerciseDescriptor reconstruction_exercise();
 
 } // namespace dorvel

@@ -50,7 +50,7 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
     texte1_->setObjectName(u"Texte1"_s);
     texte1_->setFrameShape(QFrame::NoFrame);
     texte1_->setReadOnly(true);
-    texte1_->setFont(arial(text_size()));
+    texte1_->setFont(text_font());
     texte1_->setPlainText(display_form(shown));
     texte1_->setFocusPolicy(Qt::NoFocus);
     texte1_->viewport()->setCursor(Qt::ArrowCursor);
@@ -67,25 +67,11 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
     yellow.setColor(QPalette::WindowText, palette_colour(0));
     quest_->setPalette(yellow);
 
-    commande1_ = new QPushButton(text(Str::fin), this);
-    commande1_->setObjectName(u"Commande1"_s);
-    commande1_->setFocusPolicy(Qt::NoFocus);
-    QFont bold = commande1_->font();
-    bold.setBold(true);
-    commande1_->setFont(bold);
-    connect(commande1_, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    commande1_ = add_end_button(u"Commande1"_s);
 
     etiquette1_ = new QLabel(text(Str::reponses_justes), this);
     etiquette1_->setObjectName(u"Etiquette1"_s);
-    score_ = new QLabel(u"0"_s, this);
-    score_->setObjectName(u"score"_s);
-    score_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    score_->setAlignment(Qt::AlignCenter);
-    score_->setAutoFillBackground(true);
-    QPalette digits = score_->palette();
-    digits.setColor(QPalette::Window, palette_colour(15));
-    digits.setColor(QPalette::WindowText, palette_colour(9));
-    score_->setPalette(digits);
+    score_ = framed_digits(this, u"score"_s);
 
     // "temps", the frame's elapsed seconds, and their unit "s" after them.
     etiquette3_ = new QLabel(text(Str::temps), this);
@@ -256,13 +242,14 @@ void Wvitesse::fold_after_verdict()
 
 QWidget* open_speed_reading(AppContext& context, MainWindowHost& host)
 {
-    if (!has_askable_word(context.state.tokens, context.state.token_count)) {
-        context.services.prompter.inform(speed_reading_no_long_word.toString(), Icon::Exclamation);
-        return nullptr;
-    }
     auto* window = new Wvitesse(context, host);
     window->open_in_frame();
     return window;
+}
+
+ExerciseDescriptor speed_reading_exercise()
+{
+    return {8, open_speed_reading, speed_reading_start_check};
 }
 
 } // namespace dorvel

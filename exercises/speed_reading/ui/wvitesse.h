@@ -4,6 +4,7 @@
 // the opening. The rules are in exercises/speed_reading/speed_reading.h; this window
 // turns clicks and ticks into their calls and shows what they say.
 
+#include "core/ui/exercise_registry.h"
 #include "exercises/frame/ui/exercise_frame.h"
 #include "exercises/speed_reading/speed_reading.h"
 
@@ -68,5 +69,7 @@ private:
 // exercise 8. A text without a word of at least 5 characters is refused with a message
 // before any window opens.
 QWidget* open_speed_reading(AppContext& context, MainWindowHost& host);
+// The descriptor of exercise 8: its number, open_speed_reading and its start check.
+ExerciseDescriptor speed_reading_exercise();
 
 } // namespace dorvel

@@ -5,6 +5,8 @@
 #include "shell/ui/mdi1.h"
 #include "shell/ui/picture_strip.h"
 
+#include "exercises/ui/text_exercises.h"
+#include "games/ui/word_games.h"
 #include "testsupport/fakes.h"
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -119,14 +122,23 @@ protected:
         ASSERT_FALSE(strip->isHidden());
         prompter.clear();
 
-        for (int n = 1; n <= exercise_count; ++n)
-            features->registry().add(n, [this, n](AppContext& ctx, MainWindowHost& host) {
+        // Every exercise opens a window of the test's, after the program's own start check.
+        ExerciseList program = text_exercises();
+        for (const ExerciseDescriptor& game : word_games())
+            program.push_back(game);
+        for (int n = 1; n <= exercise_count; ++n) {
+            const auto own = std::find_if(program.begin(), program.end(),
+                [n](const ExerciseDescriptor& d) { return d.number == n; });
+            const auto open = [this, n](AppContext& ctx, MainWindowHost& host) {
                 opened.push_back(
                     {n, !host.text_box()->isHidden(), host.strip_shown(), ctx.state.two_pupils,
                         ctx.state.strip_popup_open, ctx.state.memory_mode, ctx.state.memory_level});
                 QWidget* window = refusing.contains(n) ? nullptr : new QWidget(host.mdi_area());
                 return window;
-            });
+            };
+            features->registry().add(
+                {n, open, own == program.end() ? StartCheck() : own->start_check});
+        }
         features->registry().set_instructions(
             [this](AppContext&, MainWindowHost&, const QString& name) {
                 instructions.append(name);
@@ -255,6 +267,11 @@ TEST_F(Launcher, ARefusedStartSaysTheSameSentenceFromMenuStripAndTutorAndShowsTh
             u"forme de cet exercice!"_s},
         {"9 distinct words", two_sentences, 9, u"n2_confirmé"_s, 12,
             u"Ce texte ne contient que  9 mots différents!"_s},
+        // Refused before its instructions, not by the window after them.
+        {"no word of five characters", u"« Le chat dort sur le mur. Il a un ami. »"_s, std::nullopt,
+            u"vitesse"_s, 8,
+            u"La lecture rapide demande un texte qui a au moins un mot de 5 lettres ou plus. Ce "
+            u"texte n'en a pas : choisis un autre texte."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

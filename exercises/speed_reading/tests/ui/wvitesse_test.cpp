@@ -341,16 +341,27 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
     EXPECT_EQ(window, nullptr);
 }
 
-TEST_F(SpeedReadingWindow, ATextWithoutAWordOfFiveCharactersIsRefusedBeforeTheWindowOpens)
+// The launcher asks the descriptor's start check before anything is hidden, from the menu,
+// the strip and the tutor alike; the window is never made.
+TEST_F(SpeedReadingWindow, ATextWithoutAWordOfFiveCharactersIsRefusedByItsStartCheck)
 {
-    load(u"« Le chat dort sur le mur. Il a un ami. »"_s);
-    EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(str(prompter.last_text()),
-        "La lecture rapide demande un texte qui a au moins un mot de 5 lettres ou plus. Ce texte "
-        "n'en a pas : choisis un autre texte.");
-    EXPECT_EQ(random.draws(), 0);
-    EXPECT_EQ(host.frame().findChild<Wvitesse*>(), nullptr);
-    EXPECT_EQ(host.mdi_area()->subWindowList().size(), 1) << "only the main window";
+    const ExerciseDescriptor descriptor = speed_reading_exercise();
+    EXPECT_EQ(descriptor.number, 8);
+    ASSERT_TRUE(descriptor.start_check);
+    for (const bool from_menu : {true, false}) {
+        load(u"« Le chat dort sur le mur. Il a un ami. »"_s);
+        const std::optional<StartRefusal> refusal
+            = descriptor.start_check(StartRequest {state, strings, from_menu});
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(str(refusal->message),
+            "La lecture rapide demande un texte qui a au moins un mot de 5 lettres ou plus. Ce "
+            "texte n'en a pas : choisis un autre texte.");
+        EXPECT_EQ(refusal->icon, Icon::Exclamation);
+        EXPECT_EQ(random.draws(), 0);
+
+        load(u"Le chat dort sur le grand mur."_s);
+        EXPECT_FALSE(descriptor.start_check(StartRequest {state, strings, from_menu}));
+    }
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#include "exercises/incomplete_sentence/incomplete_sentence.h"
+
+#include "exercises/frame/start_checks.h"
+
+namespace dorvel {
+
+std::optional<StartRefusal> incomplete_sentence_start_check(const StartRequest& request)
+{
+    return sentence_mark_check(request);
+}
+
+} // namespace dorvel

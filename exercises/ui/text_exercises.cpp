@@ -1,0 +1,25 @@
+#include "exercises/ui/text_exercises.h"
+
+#include "exercises/cloze/ui/newclosure.h"
+#include "exercises/incomplete_sentence/incomplete_sentence.h"
+#include "exercises/mixed_sentence/mixed_sentence.h"
+#include "exercises/mixed_text/mixed_text.h"
+#include "exercises/reconstruction/ui/wrecons.h"
+#include "exercises/speed_reading/ui/wvitesse.h"
+
+namespace dorvel {
+
+ExerciseList text_exercises()
+{
+    // An exercise whose window is still to come has no opener, only its start check.
+    return {
+        cloze_exercise(),
+        reconstruction_exercise(),
+        {5, {}, mixed_sentence_start_check},
+        {6, {}, incomplete_sentence_start_check},
+        speed_reading_exercise(),
+        {15, {}, mixed_text_start_check},
+    };
+}
+
+} // namespace dorvel

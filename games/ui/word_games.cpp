@@ -1,0 +1,17 @@
+#include "games/ui/word_games.h"
+
+#include "games/identical_words/identical_words.h"
+#include "games/memory/memory.h"
+
+namespace dorvel {
+
+ExerciseList word_games()
+{
+    // A game whose window is still to come has no opener, only its start check.
+    return {
+        {9, {}, identical_words_start_check},
+        {12, {}, word_memory_start_check},
+    };
+}
+
+} // namespace dorvel
