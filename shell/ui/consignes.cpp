@@ -1,7 +1,7 @@
 #include "shell/ui/consignes.h"
 
 #include "core/ui/window_look.h"
-#include "shell/instructions.h"
+#include "formats/instructions_file.h"
 
 #include <QAction>
 #include <QCloseEvent>

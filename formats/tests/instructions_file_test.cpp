@@ -1,4 +1,4 @@
-#include "shell/instructions.h"
+#include "formats/instructions_file.h"
 
 #include "testsupport/temp_program_dir.h"
 
@@ -20,10 +20,10 @@ std::string text(const QString& s)
 
 TEST(GroupInstructions, TheFileIsNamedAfterThePlainGroupFileName)
 {
-    EXPECT_EQ(text(instructions_file_name(u"cm1.lec"_s)), "cm1.cns");
-    EXPECT_EQ(text(instructions_file_name(u"inconnue.lec"_s)), "inconnue.cns");
+    EXPECT_EQ(text(group_instructions_file_name(u"cm1.lec"_s)), "cm1.cns");
+    EXPECT_EQ(text(group_instructions_file_name(u"inconnue.lec"_s)), "inconnue.cns");
     for (const QString& unsafe : {u"../cm1.lec"_s, u"sous/cm1.lec"_s, u"..\\cm1.lec"_s, u""_s})
-        EXPECT_TRUE(instructions_file_name(unsafe).isEmpty()) << text(unsafe);
+        EXPECT_TRUE(group_instructions_file_name(unsafe).isEmpty()) << text(unsafe);
 }
 
 TEST(GroupInstructions, ATwoLineFileIsShownAsWrittenWithItsLastLineEnd)

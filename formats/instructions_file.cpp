@@ -1,9 +1,11 @@
-#include "shell/instructions.h"
+#include "formats/instructions_file.h"
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,32 +38,37 @@ QString visible(const QString& text)
 
 } // namespace
 
-QString instructions_file_name(const QString& group_file)
+QString group_instructions_file_name(const QString& group_file)
 {
     if (!files::is_plain_file_name(group_file) || group_file.size() <= 4)
         return {};
     return group_file.left(group_file.size() - 4) + u".cns"_s;
 }
 
-GroupInstructions read_group_instructions(const QString& program_dir, const QString& group_file)
+GroupInstructions decode_group_instructions(QByteArrayView bytes)
 {
     GroupInstructions out;
-    const QString name = instructions_file_name(group_file);
-    if (name.isEmpty())
-        return out;
-    QFile file(files::resolve(program_dir, name));
-    if (files::is_dir(file.fileName()) || !file.open(QIODevice::ReadOnly))
-        return out;
-    const QByteArray bytes = file.read(instructions_shown_bytes);
     if (bytes.isEmpty())
         return out;
     out.present = true;
-    out.cut = !file.atEnd();
-    out.text = visible(cp1252::decode(bytes));
+    out.cut = bytes.size() > instructions_shown_bytes;
+    out.text = visible(
+        cp1252::decode(bytes.first(std::min<qsizetype>(bytes.size(), instructions_shown_bytes))));
     if (out.cut)
-        out.text
-            += u"\r\n[…] La suite de ce fichier de consignes est trop longue pour être affichée."_s;
+        out.text += instructions_cut_note;
     return out;
+}
+
+GroupInstructions read_group_instructions(const QString& program_dir, const QString& group_file)
+{
+    const QString name = group_instructions_file_name(group_file);
+    if (name.isEmpty())
+        return {};
+    QFile file(files::resolve(program_dir, name));
+    if (files::is_dir(file.fileName()) || !file.open(QIODevice::ReadOnly))
+        return {};
+    // One byte past the shown part is enough to know that the file goes on.
+    return decode_group_instructions(file.read(instructions_shown_bytes + 1));
 }
 
 } // namespace dorvel
