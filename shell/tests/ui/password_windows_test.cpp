@@ -1,5 +1,6 @@
 // The teacher password prompt motpasse and the window mp that changes the password.
-#include "shell/ui/password_windows.h"
+#include "shell/ui/motpasse.h"
+#include "shell/ui/mp.h"
 
 #include "shell/password.h"
 #include "shell/startup.h"
