@@ -164,18 +164,10 @@ QPoint newclosure::canvas_origin() const
     return canvas_->mapTo(this, QPoint(0, top_margin));
 }
 
-void newclosure::resizeEvent(QResizeEvent* event)
-{
-    ExerciseFrame::resizeEvent(event);
-    place_controls();
-}
-
 void newclosure::place_controls()
 {
     const int w = width();
-    const int h = height();
-    const int band_top = h - band_height;
-    set_band_top(band_top);
+    const int band_top = place_band(band_height);
     texte1_->setGeometry(
         8, top_margin, std::max(0, w - 16), std::max(0, band_top - 2 * top_margin));
     scroll_->setGeometry(0, 0, w, std::max(0, band_top));
@@ -184,7 +176,7 @@ void newclosure::place_controls()
     // Two rows in the band: the counts above, the accent keys and the buttons below (the
     // frame keeps the keys at the bottom left).
     const int row1 = band_top + 6;
-    const int keys_top = h - AccentKeyboard::panel_height - 8;
+    const int keys_top = height() - AccentKeyboard::panel_height - 8;
     const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
     score_caption_->adjustSize();
     score_caption_->move(14, row1 + (24 - score_caption_->height()) / 2);

@@ -65,7 +65,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     void fold_results() override;
     bool tutor_verdict_due() override;
@@ -76,7 +75,7 @@ protected:
     void print_clicked() override;
 
 private:
-    void place_controls();
+    void place_controls() override;
     bool tutor_on();
     void type_key(QKeyEvent* event);
     void type_accent(const QString& letter);

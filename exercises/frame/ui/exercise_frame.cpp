@@ -252,6 +252,14 @@ void ExerciseFrame::resizeEvent(QResizeEvent* event)
     set_band_top(band_top_);
     cache_->setGeometry(rect());
     keyboard_->move(AccentKeyboard::key_left, height() - AccentKeyboard::panel_height - 4);
+    place_controls();
+}
+
+int ExerciseFrame::place_band(int band_height)
+{
+    const int top = height() - band_height;
+    set_band_top(top);
+    return top;
 }
 
 bool ExerciseFrame::start_exercise()

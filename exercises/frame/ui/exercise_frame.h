@@ -118,6 +118,8 @@ public:
     // The band's top; on every resize it takes the window's height and its width + 24
     // twips.
     void set_band_top(int y);
+    // A band of this height at the bottom of the window: sets its top and returns it.
+    int place_band(int band_height);
 
     // A right or middle click on box shows "Texte protégé!" and clears its selection.
     void protect_text_box(QWidget* box);
@@ -160,6 +162,9 @@ protected:
     virtual void clock_ticked(std::int32_t /*elapsed_seconds*/) { }
     // The print icon was clicked.
     virtual void print_clicked() { }
+    // After every resize, once the frame has placed its own controls: the exercise places
+    // its own.
+    virtual void place_controls() { }
 
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -231,24 +231,16 @@ void Wrecons::set_tutor(bool on)
     host().set_tutor_on(on);
 }
 
-void Wrecons::resizeEvent(QResizeEvent* event)
-{
-    ExerciseFrame::resizeEvent(event);
-    place_controls();
-}
-
 void Wrecons::place_controls()
 {
     const int w = width();
-    const int h = height();
-    const int band_top = h - band_height;
-    set_band_top(band_top);
+    const int band_top = place_band(band_height);
     texte_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
 
     // Two rows in the band: the proposal and the counts above; the accent keys (kept at
     // the bottom left by the frame) and the buttons below.
     const int row1 = band_top + 10;
-    const int keys_top = h - AccentKeyboard::panel_height - 4;
+    const int keys_top = height() - AccentKeyboard::panel_height - 4;
     const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
     quest_->setGeometry(10, row1, 190, 28);
     reponse_->setGeometry(208, row1, 240, 28);

@@ -48,7 +48,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     void fold_results() override;
     bool enables_advice_timer() const override;
@@ -57,7 +56,7 @@ protected:
 
 private:
     void ask_pupil_names();
-    void place_controls();
+    void place_controls() override;
     bool tutor_on();
     void set_tutor(bool on);
     void show_masked_text();

@@ -94,18 +94,10 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
 
 Wvitesse::~Wvitesse() = default;
 
-void Wvitesse::resizeEvent(QResizeEvent* event)
-{
-    ExerciseFrame::resizeEvent(event);
-    place_controls();
-}
-
 void Wvitesse::place_controls()
 {
     const int w = width();
-    const int h = height();
-    const int band_top = h - band_height;
-    set_band_top(band_top);
+    const int band_top = place_band(band_height);
     texte1_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
 
     const int row = band_top + (band_height - 30) / 2;

@@ -36,7 +36,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     void fold_results() override;
     bool tutor_verdict_due() override;
@@ -46,7 +45,7 @@ protected:
     void clock_ticked(std::int32_t elapsed_seconds) override;
 
 private:
-    void place_controls();
+    void place_controls() override;
     void show_question();
     // Decided once, when the end begins: the elapsed time and whether it is recorded.
     void decide_result();
