@@ -1,6 +1,6 @@
 // Spacing clean-up, sentence counting and the cutting of one sentence into items.
 
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/token_list.h"
 
 #include <gtest/gtest.h>

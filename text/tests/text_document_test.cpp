@@ -1,7 +1,7 @@
 // The text document's rules: the stored form of a typed text, the checks before a save,
 // the saved bytes and a failed write, the names, and how much of a paste is taken.
 
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/text_document.h"
 #include "text/text_file.h"
 #include "text/token_list.h"

@@ -1,6 +1,6 @@
 // Reading a text file: size limits, failures and the Windows-1252 decoding.
 
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/text_file.h"
 
 #include "testsupport/temp_program_dir.h"

@@ -1,7 +1,7 @@
 // The information window's figures and the dictionary of the text's words.
 
 #include "platform/recording_printer.h"
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/text_info.h"
 #include "text/token_list.h"
 

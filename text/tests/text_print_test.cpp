@@ -2,7 +2,7 @@
 // starts and page breaks, read back from the recording printer.
 
 #include "platform/recording_printer.h"
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/text_print.h"
 #include "text/token_list.h"
 

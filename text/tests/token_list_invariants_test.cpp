@@ -1,7 +1,7 @@
 // The token list's invariants hold whatever the text: hostile characters, odd
 // fragments glued together, and texts far larger than a text file can be.
 
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/token_list.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Cutting a text into words and separators, and the counts derived from the list.
 
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 #include "text/token_list.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "pupils/result_slots.h"
 #include "testsupport/fakes.h"
-#include "text/tests/test_helpers.h"
+#include "testsupport/printing.h"
 
 #include <gtest/gtest.h>
 
