@@ -2,75 +2,40 @@
 #include "platform/record_file.h"
 #include "platform/single_instance.h"
 
+#include "testsupport/forked_station.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
 
-// Another process that takes a lock on bytes 20..39 of a file and keeps it until it is
-// killed. Before reporting, it opens a second descriptor of the same file and closes
-// it, then closes the descriptor it locked through: with classic POSIX locks either
-// close would drop the lock.
-class LockHoldingProcess {
-public:
-    explicit LockHoldingProcess(const QString& path)
-    {
-        const QByteArray native = QFile::encodeName(path);
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // Only system calls from here: the child of a test process.
-            ::close(ready[0]);
-            const int locked_fd = ::open(native.constData(), O_RDWR);
-            const int other_fd = ::open(native.constData(), O_RDWR);
-            ByteRangeLock lock = ByteRangeLock::try_acquire(locked_fd, 20, 20);
-            ::close(other_fd);
-            ::close(locked_fd);
-            const char answer = lock.held() ? '1' : '0';
-            if (::write(ready[1], &answer, 1) != 1)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char answer = 0;
-        if (pid_ > 0 && ::read(ready[0], &answer, 1) == 1)
-            holds_ = answer == '1';
-        ::close(ready[0]);
-    }
-    ~LockHoldingProcess() { kill(); }
-    LockHoldingProcess(const LockHoldingProcess&) = delete;
-    LockHoldingProcess& operator=(const LockHoldingProcess&) = delete;
-
-    bool holds() const { return holds_; }
-
-    void kill()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool holds_ = false;
-};
+// Another station that takes a lock on bytes 20..39 of a file and keeps it until it is
+// killed. Before answering, it opens a second descriptor of the same file and closes it,
+// then closes the descriptor it locked through: with classic POSIX locks either close
+// would drop the lock. It answers '1' when it holds the lock.
+test::ForkedStation hold_bytes_20_to_39(const QString& path)
+{
+    // Kept by the child's copy of the function until the child ends.
+    auto lock = std::make_shared<ByteRangeLock>();
+    return test::ForkedStation([native = QFile::encodeName(path), lock]() {
+        const int locked_fd = ::open(native.constData(), O_RDWR);
+        const int other_fd = ::open(native.constData(), O_RDWR);
+        *lock = ByteRangeLock::try_acquire(locked_fd, 20, 20);
+        ::close(other_fd);
+        ::close(locked_fd);
+        return lock->held() ? '1' : '0';
+    });
+}
 
 class ByteRangeLockTest : public ::testing::Test {
 protected:
@@ -81,8 +46,8 @@ protected:
 
 TEST_F(ByteRangeLockTest, AnotherProcessHoldsItsBytesUntilItIsKilled)
 {
-    LockHoldingProcess holder(path());
-    ASSERT_TRUE(holder.holds());
+    test::ForkedStation holder = hold_bytes_20_to_39(path());
+    ASSERT_EQ(holder.answer(), '1');
 
     RecordFile file(path(), 92);
     ASSERT_TRUE(file.open());

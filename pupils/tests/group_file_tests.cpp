@@ -2,7 +2,7 @@
 // and the lock that keeps two stations' updates apart.
 #include "pupils/group_file.h"
 #include "pupils/tests/fixtures/group_fixtures.h"
-#include "pupils/tests/lock_holder.h"
+#include "testsupport/forked_station.h"
 
 #include "platform/files.h"
 #include "testsupport/temp_program_dir.h"

@@ -1,6 +1,6 @@
 // The 36-byte progression record and appending points to a group's progression file.
 #include "pupils/progression_record.h"
-#include "pupils/tests/lock_holder.h"
+#include "testsupport/forked_station.h"
 
 #include "testsupport/temp_program_dir.h"
 

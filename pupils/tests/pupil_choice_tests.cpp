@@ -2,9 +2,9 @@
 #include "pupils/progression_record.h"
 #include "pupils/pupil_choice.h"
 #include "pupils/result_slots.h"
-#include "pupils/tests/lock_holder.h"
+#include "pupils/tests/fixtures/flag_station.h"
 #include "pupils/tests/pupil_session_fixture.h"
-#include "pupils/tests/station.h"
+#include "testsupport/forked_station.h"
 
 #include "platform/recording_printer.h"
 
@@ -166,7 +166,7 @@ TEST_F(PupilChoiceTest, ChoosingTakesTheFlagLoadsTheRecordAndFoldsTheReadability
 
 TEST_F(PupilChoiceTest, APupilAtWorkElsewhereIsRefusedAndTheSessionStaysNew)
 {
-    test::Station other(program_dir, u"Léa"_s, group_file);
+    test::FlagStation other(program_dir, u"Léa"_s, group_file);
     ASSERT_TRUE(other.holds());
     const PupilRecord before = pupil;
     EXPECT_EQ(choose(u"Léa"_s), ChooseOutcome::in_use);
@@ -215,7 +215,7 @@ TEST_F(PupilChoiceTest, YesWritesTheRecordAppendsAPointAndOnlyThenLetsThePupilGo
     prompter.on_message = [&](const Message&) {
         // Another station tries to take Anne while each message shows.
         const bool written = stored().value(0) == worked;
-        test::Station other(program_dir, u"Anne"_s, group_file);
+        test::FlagStation other(program_dir, u"Anne"_s, group_file);
         seen.append((written ? u"written, "_s : u"not written, "_s)
             + (other.holds() ? u"taken"_s : u"refused"_s));
     };
@@ -484,7 +484,7 @@ TEST_F(PupilListTest, AWrongTeacherPasswordDeletesNothing)
 
 TEST_F(PupilListTest, APupilAtWorkElsewhereIsNotDeletedAndTheNextChoiceGetsAFlag)
 {
-    test::Station other(program_dir, u"Léa"_s, group_file);
+    test::FlagStation other(program_dir, u"Léa"_s, group_file);
     ASSERT_TRUE(other.holds());
     EXPECT_EQ(remove(u"Léa"_s), ListChange::in_use);
     EXPECT_EQ(text(prompter.script.last_text()), "Cet élève est entrain de travailler! \r");

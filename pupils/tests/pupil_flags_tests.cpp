@@ -1,6 +1,6 @@
 // In-use flags between stations that share one program directory.
 #include "pupils/pupil_flags.h"
-#include "pupils/tests/station.h"
+#include "pupils/tests/fixtures/flag_station.h"
 
 #include "platform/files.h"
 #include "testsupport/temp_program_dir.h"
@@ -117,7 +117,7 @@ TEST_F(FlagTest, AFreePupilGetsAFlagFileThatStaysOpenAndLocked)
 
 TEST_F(FlagTest, TheSecondStationIsRefusedThePupilUntilTheFirstIsKilled)
 {
-    test::Station first(dir.path(), u"Léa"_s, group);
+    test::FlagStation first(dir.path(), u"Léa"_s, group);
     ASSERT_EQ(first.outcome(), FlagOutcome::free);
 
     EXPECT_EQ(take(u"Léa"_s), FlagOutcome::in_use);
@@ -136,7 +136,7 @@ TEST_F(FlagTest, TheSecondStationIsRefusedThePupilUntilTheFirstIsKilled)
     EXPECT_TRUE(held);
 
     // Now this station holds Léa, and a third one is refused.
-    test::Station third(dir.path(), u"Léa"_s, group);
+    test::FlagStation third(dir.path(), u"Léa"_s, group);
     EXPECT_EQ(third.outcome(), FlagOutcome::in_use);
 }
 
@@ -152,7 +152,7 @@ TEST_F(FlagTest, AStaleOrDamagedFlagFileIsTakenOverAndMended)
 
 TEST_F(FlagTest, AFlagHeldElsewhereIsNeverDeleted)
 {
-    test::Station other(dir.path(), u"Léa"_s, group);
+    test::FlagStation other(dir.path(), u"Léa"_s, group);
     ASSERT_TRUE(other.holds());
 
     release(u"Léa"_s); // this station does not hold Léa: her flag stays

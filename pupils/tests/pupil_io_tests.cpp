@@ -2,7 +2,7 @@
 #include "pupils/pupil_io.h"
 #include "pupils/result_slots.h"
 #include "pupils/tests/fixtures/group_fixtures.h"
-#include "pupils/tests/lock_holder.h"
+#include "testsupport/forked_station.h"
 
 #include "testsupport/temp_program_dir.h"
 

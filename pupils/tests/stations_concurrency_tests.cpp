@@ -6,13 +6,11 @@
 #include "pupils/result_slots.h"
 #include "pupils/tests/pupil_session_fixture.h"
 
-#include <QElapsedTimer>
+#include "testsupport/forked_station.h"
+
+#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -83,34 +81,16 @@ TEST(Stations, SavingAtTheSameTimeKeepsEveryRecordAndEveryPoint)
     records.insert(2, bystander);
     setup.write_group(records);
 
-    std::vector<pid_t> children;
+    std::vector<test::ForkedStation> stations;
     for (const QString& pupil : std::as_const(pupils)) {
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            ::_exit(work_as_station(setup.program_dir, pupil) == 0 ? 0 : 1);
-        children.push_back(pid);
+        stations.push_back(test::ForkedStation::working(
+            [&setup, pupil]() { return work_as_station(setup.program_dir, pupil) == 0; }));
     }
-
-    QElapsedTimer clock;
-    clock.start();
-    int finished = 0;
+    const QDeadlineTimer deadline(60000);
     int succeeded = 0;
-    while (finished < station_count && clock.elapsed() < 60000) {
-        int status = 0;
-        const pid_t done = ::waitpid(-1, &status, WNOHANG);
-        if (done > 0) {
-            ++finished;
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                ++succeeded;
-        } else {
-            ::usleep(10000);
-        }
-    }
-    for (const pid_t pid : children) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, WNOHANG);
-    }
-    ASSERT_EQ(finished, station_count) << "the stations did not finish in time";
+    for (test::ForkedStation& station : stations)
+        succeeded += station.ended_well(deadline) ? 1 : 0;
+    ASSERT_FALSE(HasNonfatalFailure()) << "the stations did not finish in time";
     EXPECT_EQ(succeeded, station_count);
 
     const QList<PupilRecord> stored = setup.stored();
@@ -146,10 +126,9 @@ TEST(Stations, ProgressionPointsAppendedAtOnceAreAllKept)
     constexpr int points_each = 300;
     test::TempProgramDir dir;
     const QString path = dir.file(u"cm1.pro"_s);
-    std::vector<pid_t> children;
+    std::vector<test::ForkedStation> stations;
     for (int w = 0; w < writers; ++w) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
+        stations.push_back(test::ForkedStation::working([&path, w]() {
             int failures = 0;
             for (int i = 1; i <= points_each; ++i) {
                 const ProgressionPoint point
@@ -157,17 +136,13 @@ TEST(Stations, ProgressionPointsAppendedAtOnceAreAllKept)
                 if (append_progression_point(path, point) != GroupOutcome::done)
                     ++failures;
             }
-            ::_exit(failures == 0 ? 0 : 1);
-        }
-        children.push_back(pid);
+            return failures == 0;
+        }));
     }
+    const QDeadlineTimer deadline(60000);
     int succeeded = 0;
-    for (const pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            ++succeeded;
-    }
+    for (test::ForkedStation& station : stations)
+        succeeded += station.ended_well(deadline) ? 1 : 0;
     EXPECT_EQ(succeeded, writers);
     EXPECT_EQ(dir.read(u"cm1.pro"_s).size(), writers * points_each * progression_record_size);
 }

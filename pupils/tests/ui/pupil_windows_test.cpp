@@ -5,10 +5,10 @@
 #include "pupils/ui/pupil_desk.h"
 
 #include "pupils/result_slots.h"
-#include "pupils/tests/lock_holder.h"
-#include "pupils/tests/station.h"
+#include "pupils/tests/fixtures/flag_station.h"
 #include "pupils/tests/ui/pupil_test_host.h"
 #include "testsupport/fakes.h"
+#include "testsupport/forked_station.h"
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
@@ -157,7 +157,7 @@ TEST_F(PupilWindowsTest, TheQuickChooserListsTheGroupInFrenchOrderAndAClickChoos
 
 TEST_F(PupilWindowsTest, APupilAtWorkElsewhereKeepsTheQuickChooserOpen)
 {
-    test::Station other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
+    test::FlagStation other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
     ASSERT_TRUE(other.holds());
     test::on_next_modal([&](QWidget* w) {
         click_name(w, u"Léa"_s);
@@ -202,7 +202,7 @@ TEST_F(PupilWindowsTest, ThePupilListChoosesWithAClickThenOk)
 
 TEST_F(PupilWindowsTest, ADoubleClickOnAPupilAtWorkElsewhereClearsTheChoiceAndStays)
 {
-    test::Station other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
+    test::FlagStation other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
     test::on_next_modal([&](QWidget* w) {
         click_name(w, u"Léa"_s, true);
         EXPECT_EQ(text(prompter.last_text()), "Cet élève est entrain de travailler! \r");
@@ -216,7 +216,7 @@ TEST_F(PupilWindowsTest, ADoubleClickOnAPupilAtWorkElsewhereClearsTheChoiceAndSt
 
 TEST_F(PupilWindowsTest, OkOnAPupilAtWorkElsewhereClosesTheListWithNobodyChosen)
 {
-    test::Station other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
+    test::FlagStation other(dir.path(), u"Léa"_s, u"cm1.lec"_s);
     test::on_next_modal([&](QWidget* w) {
         click_name(w, u"Léa"_s);
         press(w, u"Commande1"_s);

@@ -7,9 +7,9 @@
 
 #include "pupils/pupil_flags.h"
 #include "pupils/result_slots.h"
-#include "pupils/tests/lock_holder.h"
 #include "shell/password.h"
 #include "testsupport/fakes.h"
+#include "testsupport/forked_station.h"
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
