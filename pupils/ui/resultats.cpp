@@ -137,6 +137,29 @@ protected:
     }
 };
 
+// A label of the window at a fixed place; it follows the pointer like the window does.
+QLabel* add_label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
+    int h, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(align);
+    l->setMouseTracking(true);
+    return l;
+}
+
+// Makes the label bold, extra points larger.
+QLabel* bold(QLabel* l, int extra = 0)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    if (extra != 0)
+        f.setPointSizeF(f.pointSizeF() + extra);
+    l->setFont(f);
+    return l;
+}
+
 class OverrideCursor {
 public:
     explicit OverrideCursor(Qt::CursorShape shape)
@@ -176,59 +199,58 @@ resultats::resultats(AppContext context, MainWindowHost& host, QWidget* parent)
 
 void resultats::build()
 {
+    build_legend();
+    QWidget* chart = build_chart();
+    build_rows(*chart);
+    build_scale();
+    build_buttons(build_figures());
+}
+
+void resultats::build_legend()
+{
     const InterfaceStrings& s = ctx_.strings;
-    auto label = [this](const QString& name, const QString& text, int x, int y, int w, int h,
-                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        l->setGeometry(x, y, w, h);
-        l->setAlignment(align);
-        l->setMouseTracking(true);
-        return l;
-    };
-    auto bold = [](QLabel* l, int extra = 0) {
-        QFont f = l->font();
-        f.setBold(true);
-        if (extra != 0)
-            f.setPointSizeF(f.pointSizeF() + extra);
-        l->setFont(f);
-        return l;
-    };
+    bold(add_label(this, u"Etiquette14"_s, s[Str::moyenne_resultats], margin, 12, 260, 26), 2);
 
-    bold(label(u"Etiquette14"_s, s[Str::moyenne_resultats], margin, 12, 260, 26), 2);
-
-    // Legend: blue for the group, green for the pupil.
+    // Blue for the group, green for the pupil.
     const int legend_y = 18;
     filled_box(this, u"Forme13"_s, group_blue)->setGeometry(300, legend_y, 16, 14);
-    label(u"Etiquette21"_s, s[Str::groupe], 322, legend_y - 4, 80, 22);
+    add_label(this, u"Etiquette21"_s, s[Str::groupe], 322, legend_y - 4, 80, 22);
     filled_box(this, u"Forme14"_s, pupil_green)->setGeometry(400, legend_y, 16, 14);
-    bold(label(u"Etiquette23"_s, view_.pupil_name, 422, legend_y - 4, 130, 22));
+    bold(add_label(this, u"Etiquette23"_s, view_.pupil_name, 422, legend_y - 4, 130, 22));
+}
 
+QWidget* resultats::build_chart()
+{
     auto* chart = new ResultsChart(this);
     chart->setGeometry(chart_left, chart_top, chart_width() + 1, chart_height());
     chart->setMouseTracking(true);
     background_.append(chart);
+    return chart;
+}
 
+void resultats::build_rows(QWidget& chart)
+{
+    const InterfaceStrings& s = ctx_.strings;
     const bool bubbles = host_.tooltips_on();
 
     for (int i = 0; i < exercise_slot_count; ++i) {
         const ResultsRow& row = view_.rows[static_cast<std::size_t>(i)];
         const int y = chart_top + chart_padding + i * row_height;
 
-        QLabel* name = label(indexed(u"Etiquette1"_s, i), row_text(s, i), margin, y, label_width,
-            row_height - 2, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* name = add_label(this, indexed(u"Etiquette1"_s, i), row_text(s, i), margin, y,
+            label_width, row_height - 2, Qt::AlignRight | Qt::AlignVCenter);
         name->setCursor(Qt::PointingHandCursor);
         name->installEventFilter(this);
         set_text_colour(name, Qt::black);
         row_labels_[static_cast<std::size_t>(i)] = name;
 
         const int bar_y = y - chart_top + (row_height - 2 * bar_height - 2) / 2;
-        QFrame* pupil_bar = filled_box(chart, indexed(u"Forme1"_s, i), pupil_green);
+        QFrame* pupil_bar = filled_box(&chart, indexed(u"Forme1"_s, i), pupil_green);
         pupil_bar->setGeometry(1, bar_y, px(row.pupil_bar_twips), bar_height);
-        QFrame* group_bar = filled_box(chart, indexed(u"moy_graph"_s, i), group_blue);
+        QFrame* group_bar = filled_box(&chart, indexed(u"moy_graph"_s, i), group_blue);
         group_bar->setGeometry(1, bar_y + bar_height + 1, px(row.group_bar_twips), bar_height);
 
-        QLabel* count = label(indexed(u"FREQ"_s, i), QString::number(row.pupil_count),
+        QLabel* count = add_label(this, indexed(u"FREQ"_s, i), QString::number(row.pupil_count),
             chart_left + chart_width() + 10, y, count_width, row_height - 2,
             Qt::AlignRight | Qt::AlignVCenter);
 
@@ -244,24 +266,30 @@ void resultats::build()
                 w->setToolTip(hover);
         }
     }
-    chart->installEventFilter(this);
+    chart.installEventFilter(this);
+}
 
-    // The scale under the chart.
+void resultats::build_scale()
+{
     for (int point = 0; point <= 10; point += 5) {
         const int x = chart_left + px(point * chart_step_twips);
-        label(u"echelle"_s + QString::number(point), QString::number(point), x - 15,
+        add_label(this, u"echelle"_s + QString::number(point), QString::number(point), x - 15,
             chart_top + chart_height() + 1, 30, 16, Qt::AlignCenter);
     }
+}
 
+int resultats::build_figures()
+{
+    const InterfaceStrings& s = ctx_.strings;
     int y = chart_top + chart_height() + 26;
-    bold(label(u"Etiquette18"_s, s[Str::lisibilite_moyenne], margin, y, 260, 22));
-    bold(label(u"lisibilité"_s, view_.readability, margin + 260, y, 80, 22));
+    bold(add_label(this, u"Etiquette18"_s, s[Str::lisibilite_moyenne], margin, y, 260, 22));
+    bold(add_label(this, u"lisibilité"_s, view_.readability, margin + 260, y, 80, 22));
 
     y += 34;
     const Str heads[] = {Str::vitesse, Str::comprehension, Str::efficacite};
     const QString head_names[] = {u"Etiquette13"_s, u"Etiquette24"_s, u"Etiquette16"_s};
     for (int k = 0; k < 3; ++k) {
-        bold(label(head_names[k], s[heads[k]], 24 + k * column_step, y, column_width, 22,
+        bold(add_label(this, head_names[k], s[heads[k]], 24 + k * column_step, y, column_width, 22,
             Qt::AlignCenter));
     }
 
@@ -285,24 +313,29 @@ void resultats::build()
         box->installEventFilter(this);
         background_.append(box);
         for (int k = 0; k < 3; ++k) {
-            QLabel* figure = bold(
-                label(fr.names[static_cast<std::size_t>(k)], fr.texts[static_cast<std::size_t>(k)],
-                    24 + k * column_step, y + 3, column_width, 24, Qt::AlignCenter),
+            QLabel* figure = bold(add_label(this, fr.names[static_cast<std::size_t>(k)],
+                                      fr.texts[static_cast<std::size_t>(k)], 24 + k * column_step,
+                                      y + 3, column_width, 24, Qt::AlignCenter),
                 2);
             set_text_colour(figure, fr.colour);
         }
         y += 34;
     }
-    label(u"Etiquette19"_s, s[Str::mots_par_heure], 24, y - 2, column_width, 18, Qt::AlignCenter);
-    label(u"Etiquette20"_s, u"%"_s, 24 + column_step, y - 2, column_width, 18, Qt::AlignCenter);
+    add_label(this, u"Etiquette19"_s, s[Str::mots_par_heure], 24, y - 2, column_width, 18,
+        Qt::AlignCenter);
+    add_label(
+        this, u"Etiquette20"_s, u"%"_s, 24 + column_step, y - 2, column_width, 18, Qt::AlignCenter);
 
-    label(u"Etiquette17"_s, s[Str::valeurs_moyennes], margin, y, 120, 18)->hide();
-    label(u"Etiquette15"_s, s[Str::fait], chart_left + chart_width() + 10, chart_top - 22,
+    add_label(this, u"Etiquette17"_s, s[Str::valeurs_moyennes], margin, y, 120, 18)->hide();
+    add_label(this, u"Etiquette15"_s, s[Str::fait], chart_left + chart_width() + 10, chart_top - 22,
         count_width, 18)
         ->hide();
+    return y + 28;
+}
 
-    y += 28;
-    print_ = new QPushButton(s[Str::imprimer], this);
+void resultats::build_buttons(int y)
+{
+    print_ = new QPushButton(ctx_.strings[Str::imprimer], this);
     print_->setObjectName(u"Commande2"_s);
     print_->setGeometry(window_width - margin - 2 * 110 - 10, y, 110, 30);
     connect(print_, &QPushButton::clicked, this, &resultats::on_print);

@@ -35,7 +35,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's controls, from the top: the heading and its legend, the chart, one
+    // row per exercise, the chart's scale, the reading figures, then the buttons.
     void build();
+    void build_legend();
+    QWidget* build_chart();
+    void build_rows(QWidget& chart);
+    void build_scale();
+    // The figures below the chart; gives the top of the button row.
+    int build_figures();
+    void build_buttons(int y);
     void paint_row(int row, bool lit);
     void on_row_clicked(int row);
     void on_print();
