@@ -63,6 +63,16 @@ conseil::conseil(
     state.advised_exercise = static_cast<std::int16_t>(advice.advised);
     state.pupil.efficiency = advice.efficiency;
 
+    QWidget* owl = build_owl();
+    QLabel* tally = build_tally(advice.tally);
+    const std::array<QLabel*, 4> texts = build_texts(advice);
+    QHBoxLayout* buttons = build_buttons();
+    lay_out(*owl, *tally, texts, buttons);
+    start_animation();
+}
+
+QWidget* conseil::build_owl()
+{
     // Two pictures of the owl at one place, taking turns.
     auto* pictures = new QWidget(this);
     pictures->setFixedSize(picture_side, picture_side);
@@ -77,15 +87,23 @@ conseil::conseil(
         dessins_[static_cast<std::size_t>(i)] = d;
     }
     dessins_[1]->hide();
+    return pictures;
+}
 
-    auto* liste = label(this, u"liste_exercises"_s, shown_lines(advice.tally), arial(9));
+QLabel* conseil::build_tally(const QString& tally)
+{
+    auto* liste = label(this, u"liste_exercises"_s, shown_lines(tally), arial(9));
     liste->setWordWrap(false);
     liste->setAutoFillBackground(true);
     liste->setMargin(8);
     QPalette paper = liste->palette();
     paper.setColor(QPalette::Window, QColor(255, 255, 255, 200));
     liste->setPalette(paper);
+    return liste;
+}
 
+std::array<QLabel*, 4> conseil::build_texts(const Advice& advice)
+{
     auto* etiquette1 = label(this, u"Etiquette1"_s, advice.title, arial(16, true));
     set_colour(*etiquette1, QColor(0, 0, 190));
     auto* ma_vit = label(this, u"ma_vit"_s, advice.speed_line, arial(10));
@@ -99,7 +117,11 @@ conseil::conseil(
     QPalette yellow = etiquette3->palette();
     yellow.setColor(QPalette::Window, QColor(255, 240, 150));
     etiquette3->setPalette(yellow);
+    return {etiquette1, ma_vit, etiquette2, etiquette3};
+}
 
+QHBoxLayout* conseil::build_buttons()
+{
     auto* oui = new QPushButton(ctx_.strings[Str::oui], this);
     oui->setObjectName(u"Commande1"_s);
     oui->setDefault(true);
@@ -121,23 +143,26 @@ conseil::conseil(
     connect(non, &QPushButton::clicked, this, &conseil::on_no);
     connect(sleep, &QPushButton::clicked, this, &conseil::on_sleep);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(pictures, 0, Qt::AlignHCenter);
-    left->addWidget(liste);
-    left->addStretch();
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(oui);
     buttons->addWidget(non);
     buttons->addStretch();
     buttons->addWidget(sleep);
+    return buttons;
+}
+
+void conseil::lay_out(
+    QWidget& owl, QLabel& tally, const std::array<QLabel*, 4>& texts, QHBoxLayout* buttons)
+{
+    auto* left = new QVBoxLayout;
+    left->addWidget(&owl, 0, Qt::AlignHCenter);
+    left->addWidget(&tally);
+    left->addStretch();
 
     auto* right = new QVBoxLayout;
     right->setSpacing(12);
-    right->addWidget(etiquette1);
-    right->addWidget(ma_vit);
-    right->addWidget(etiquette2);
-    right->addWidget(etiquette3);
+    for (QLabel* l : texts)
+        right->addWidget(l);
     right->addStretch();
     right->addLayout(buttons);
 
@@ -146,10 +171,13 @@ conseil::conseil(
     layout->setSpacing(20);
     layout->addLayout(left);
     layout->addLayout(right, 1);
-    for (QLabel* l : {etiquette1, ma_vit, etiquette2, etiquette3})
+    for (QLabel* l : texts)
         l->setFixedWidth(360);
     setFixedSize(sizeHint());
+}
 
+void conseil::start_animation()
+{
     animation_ = new QTimer(this);
     animation_->setObjectName(u"animation"_s);
     animation_->setInterval(animation_interval_ms);

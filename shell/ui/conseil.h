@@ -12,6 +12,7 @@
 #include <array>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -37,6 +38,17 @@ protected:
     void reject() override;
 
 private:
+    // The window's parts: the owl's two pictures, the tally of what was done, the four
+    // texts (title, speed, verdict, proposal), the buttons in their row; then the layout
+    // that places them and the owl's animation.
+    QWidget* build_owl();
+    QLabel* build_tally(const QString& tally);
+    std::array<QLabel*, 4> build_texts(const Advice& advice);
+    QHBoxLayout* build_buttons();
+    void lay_out(
+        QWidget& owl, QLabel& tally, const std::array<QLabel*, 4>& texts, QHBoxLayout* buttons);
+    void start_animation();
+
     void on_yes();
     void on_no();
     void on_sleep();
