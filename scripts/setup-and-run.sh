@@ -7,32 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 
-packages=(
-    build-essential cmake qt6-base-dev libgl-dev libsodium-dev pkgconf
-    fonts-noto-color-emoji fonts-dejavu-core
-    xvfb xauth x11-utils imagemagick
-)
-
-# Installs the Debian packages of the list that are missing; apt-get update runs once, and
-# only when something has to be installed.
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]} == 0)); then
-        return 0
-    fi
-    local sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
+# shellcheck source-path=SCRIPTDIR source=lib/packages.sh
+source "$root/scripts/lib/packages.sh"
 
 build_release() {
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVEL_TESTS=OFF
@@ -90,7 +66,7 @@ exit "$status"
 EOF
 }
 
-install_missing "${packages[@]}"
+install_missing "${runtime_packages[@]}" "${screenshot_packages[@]}"
 build_release
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     run_headless

@@ -17,34 +17,8 @@ fuzz_seconds="${DORVEL_FUZZ_SECONDS:-30}"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-packages=(
-    build-essential cmake qt6-base-dev libgl-dev libsodium-dev pkgconf
-    fonts-noto-color-emoji fonts-dejavu-core
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
-    clang libclang-rt-14-dev clang-format
-)
-
-# Installs the Debian packages of the list that are missing; apt-get update runs once, and
-# only when something has to be installed.
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]} == 0)); then
-        return 0
-    fi
-    local sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
+# shellcheck source-path=SCRIPTDIR source=lib/packages.sh
+source "$root/scripts/lib/packages.sh"
 
 stage() {
     echo
@@ -61,7 +35,7 @@ timed() {
 
 install_packages() {
     stage "Packages"
-    install_missing "${packages[@]}"
+    install_missing "${test_packages[@]}"
 }
 
 # build_tree <folder> [cmake options...]
