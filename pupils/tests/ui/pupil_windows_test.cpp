@@ -6,13 +6,10 @@
 
 #include "pupils/result_slots.h"
 #include "pupils/tests/fixtures/flag_station.h"
-#include "pupils/tests/ui/pupil_test_host.h"
-#include "testsupport/fakes.h"
 #include "testsupport/forked_station.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
+#include "testsupport/window_test.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,7 +74,7 @@ QString label(QWidget* window, const QString& name)
     return l == nullptr ? u"<none>"_s : l->text();
 }
 
-class PupilWindowsTest : public ::testing::Test {
+class PupilWindowsTest : public test::WindowTest<> {
 protected:
     PupilWindowsTest()
     {
@@ -94,7 +91,7 @@ protected:
         state.site_number = 1;
         state.site_name = u"ECOLE"_s;
         state.readability = 30;
-        host.minuterie1->start();
+        host.advice_timer()->start();
     }
 
     // Whether a modal window showed meanwhile; it is closed at once.
@@ -109,15 +106,8 @@ protected:
         watchdog.start(10);
     }
 
-    const InterfaceStrings strings = fill_interface_strings();
     test::TempProgramDir dir;
-    ProgramState state;
-    test::ScriptedPrompter prompter;
-    test::FakeClock clock;
-    test::ScriptedRandom random;
-    test::RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    test::PupilTestHost host;
+    test::FakeMainWindow host;
     bool password_right = true;
     int password_asked = 0;
     PupilDesk desk {ctx, host,
@@ -132,13 +122,13 @@ protected:
 
 TEST_F(PupilWindowsTest, TheQuickChooserListsTheGroupInFrenchOrderAndAClickChooses)
 {
-    host.timer1->start(); // the instructions' timer waits while the list is open
+    host.instructions_timer()->start(); // the instructions' timer waits while the list is open
     test::on_next_modal([&](QWidget* w) {
         EXPECT_EQ(text(w->objectName()), "eleves");
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(text(shown_names(w)), "Anne | Émile | Léa | Zoé");
         EXPECT_DOUBLE_EQ(w->findChild<QListWidget*>(u"listenoms"_s)->font().pointSizeF(), 14.25);
-        EXPECT_FALSE(host.minuterie1->isActive());
+        EXPECT_FALSE(host.advice_timer()->isActive());
         click_name(w, u"Léa"_s);
     });
     EXPECT_TRUE(desk.open_list(PupilListWindow::eleves));
@@ -150,8 +140,8 @@ TEST_F(PupilWindowsTest, TheQuickChooserListsTheGroupInFrenchOrderAndAClickChoos
     EXPECT_TRUE(state.held_flag);
     EXPECT_TRUE(flag_is_held(flag_file_path(dir.path(), u"Léa"_s, u"cm1.lec"_s)));
     EXPECT_EQ(state.pupil_count, 4);
-    EXPECT_TRUE(host.minuterie1->isActive());
-    EXPECT_FALSE(host.timer1->isActive());
+    EXPECT_TRUE(host.advice_timer()->isActive());
+    EXPECT_FALSE(host.instructions_timer()->isActive());
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
@@ -177,8 +167,8 @@ TEST_F(PupilWindowsTest, WithInstructionsOnTheChosenPupilsInstructionsComeFirst)
     state.instructions_mode = 1;
     test::on_next_modal([&](QWidget* w) { click_name(w, u"Anne"_s); });
     EXPECT_TRUE(desk.open_list(PupilListWindow::eleves));
-    EXPECT_FALSE(host.minuterie1->isActive());
-    EXPECT_TRUE(host.timer1->isActive());
+    EXPECT_FALSE(host.advice_timer()->isActive());
+    EXPECT_TRUE(host.instructions_timer()->isActive());
 }
 
 TEST_F(PupilWindowsTest, ThePupilListChoosesWithAClickThenOk)
@@ -289,7 +279,7 @@ TEST_F(PupilWindowsTest, UnsavedResultsAreOfferedFirstAndAnEmptyNameKeepsThemWit
     EXPECT_FALSE(modal_opened);
     EXPECT_EQ(state.results_dirty, 1);
     EXPECT_EQ(state.pupil, worked);
-    EXPECT_TRUE(host.minuterie1->isActive()) << "the tutor's timer runs again";
+    EXPECT_TRUE(host.advice_timer()->isActive()) << "the tutor's timer runs again";
 }
 
 TEST_F(PupilWindowsTest, ClosingTheFrameWaitsUntilTheResultsAreSaved)

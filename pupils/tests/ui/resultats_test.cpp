@@ -3,16 +3,13 @@
 // window as drawn.
 #include "pupils/ui/resultats.h"
 
-#include "core/ui/main_window_host.h"
 #include "pupils/group_averages.h"
 #include "pupils/result_slots.h"
 #include "pupils/tests/fixtures/group_fixtures.h"
 
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
+#include "testsupport/window_test.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,10 +25,6 @@ namespace dorvel {
 namespace {
 
 using namespace test::fixtures;
-using test::FakeClock;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
 using test::TempProgramDir;
 
 std::string str(const QString& s)
@@ -39,43 +32,7 @@ std::string str(const QString& s)
     return s.toStdString();
 }
 
-// The main window as the results window sees it: a parent, the displayed text and the
-// "Info-bulles" switch.
-class ResultsTestHost final : public MainWindowHost {
-public:
-    ResultsTestHost()
-    {
-        bulleaide_.setCheckable(true);
-        bulleaide_.setChecked(true);
-    }
-    QWidget* main_widget() override { return &main_; }
-    QMainWindow* frame_window() override { return nullptr; }
-    QMdiArea* mdi_area() override { return nullptr; }
-    QAction* menu_action(const QString& name) override
-    {
-        return name == u"bulleaide"_s ? &bulleaide_ : nullptr;
-    }
-    QPlainTextEdit* text_box() override { return nullptr; }
-    const QString& display_text() const override { return text_; }
-    void set_display_text(const QString& text) override { text_ = text; }
-    bool load_text() override { return true; }
-    void set_swallow_keys(bool) override { }
-    void set_background_shown(bool) override { }
-    void show_strip(bool shown) override { strip_ = shown; }
-    bool strip_shown() const override { return strip_; }
-    void set_main_title(const QString&) override { }
-    void set_frame_caption(const QString&) override { }
-
-    QAction& bubbles() { return bulleaide_; }
-
-private:
-    QWidget main_;
-    QAction bulleaide_;
-    QString text_;
-    bool strip_ = true;
-};
-
-class ResultsWindow : public ::testing::Test {
+class ResultsWindow : public test::WindowTest<> {
 protected:
     ResultsWindow()
     {
@@ -86,6 +43,7 @@ protected:
             = compute_group_averages(GroupFile(dir.file(state.group_file))).averages;
         state.pupil = aurelie();
         state.pupil_name = aurelie().name;
+        host.tooltips_switch()->setChecked(true);
         host.set_display_text(u"Le chat dort. Il rêve de souris!"_s);
         state.sentence_count = 2;
     }
@@ -127,14 +85,7 @@ protected:
     }
 
     TempProgramDir dir;
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    ResultsTestHost host;
+    test::FakeMainWindow host;
 };
 
 TEST_F(ResultsWindow, ShowsTheFixturePupilBesideItsGroup)
@@ -241,7 +192,7 @@ TEST_F(ResultsWindow, RowLabelsLightUpUnderTheMouseAndSayWhatTheyStart)
         "Toi : pas encore fait\nGroupe : pas encore fait\nClique pour commencer : Mots outils");
 
     // "Info-bulles" unchecked: no hover texts, as over the picture strip.
-    host.bubbles().setChecked(false);
+    host.tooltips_switch()->setChecked(false);
     resultats quiet(ctx, host);
     EXPECT_TRUE(quiet.findChild<QLabel*>(row(0))->toolTip().isEmpty());
 }

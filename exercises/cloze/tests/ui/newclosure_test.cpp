@@ -4,14 +4,10 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 
-#include "core/text_pipeline.h"
-#include "exercises/frame/tests/ui/frame_test_host.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
+#include "testsupport/window_test.h"
 #include "text/text_display.h"
 
 #include <QAbstractButton>
@@ -29,12 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
-
-using test::FakeClock;
-using test::FrameTestHost;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
 
 std::string str(const QString& s)
 {
@@ -61,31 +51,14 @@ QString three_hundred_tokens()
     return out + u"."_s;
 }
 
-class ClozeWindow : public ::testing::Test {
+class ClozeWindow : public test::ExerciseWindowTest<newclosure> {
 protected:
     ClozeWindow()
+        : ExerciseWindowTest(open_cloze)
     {
-        state.text_name = u"conte.txt"_s;
         state.pupil = new_pupil_record(u"Paul"_s);
         state.exercises_done = 2;
         load(text_of_length(320));
-    }
-
-    void load(const QString& text)
-    {
-        state.text_content = text;
-        state.sentence_count = count_sentences(text).count;
-        build_token_list(text, state.tokens, state);
-        state.readability = 42; // a figure of our own, easy to follow into slot 15
-        host.set_display_text(text);
-        host.hide_for_exercise();
-    }
-
-    newclosure* open()
-    {
-        auto* w = qobject_cast<newclosure*>(open_cloze(ctx, host));
-        window = w;
-        return w;
     }
 
     newclosure* open_and_start(bool tutor = false)
@@ -96,21 +69,8 @@ protected:
         return w;
     }
 
-    template <typename T = QWidget> T* child(const QString& name) const
-    {
-        T* c = window == nullptr ? nullptr : window->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << str(name);
-        return c;
-    }
-
-    void click(const QString& name) { child<QAbstractButton>(name)->click(); }
-
     // Typed at the window, which sees every key first, as a pupil types.
-    void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    void type(const QString& text) { type_into(window, text); }
 
     QString word(int box) const { return window->run()->choice().boxes.at(box).word; }
     int visible_boxes() const
@@ -128,22 +88,6 @@ protected:
         click(u"Commande2"_s);
     }
     void answer_right() { answer(word(window->run()->current_slot())); }
-
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    FrameTestHost host;
-    QPointer<newclosure> window;
 };
 
 TEST_F(ClozeWindow, LoadShowsTheTextForReadingWithKeysLocked)

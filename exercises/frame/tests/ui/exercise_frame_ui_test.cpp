@@ -5,13 +5,10 @@
 // in order, gives the screen back and deletes the window.
 
 #include "exercises/frame/answer_check.h"
-#include "exercises/frame/tests/ui/frame_test_host.h"
 #include "exercises/frame/ui/exercise_frame.h"
 
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
+#include "testsupport/window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,12 +28,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
-
-using test::FakeClock;
-using test::FrameTestHost;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
 
 std::string str(const QString& s)
 {
@@ -167,60 +158,21 @@ public:
     std::optional<QString> save_file(const FileRequest&) override { return std::nullopt; }
 };
 
-class ExerciseFrameWindow : public ::testing::Test {
+class ExerciseFrameWindow : public test::ExerciseWindowTest<DemoExercise, ModalPrompter> {
 protected:
     ExerciseFrameWindow()
+        : ExerciseWindowTest([this](AppContext& context, MainWindowHost& main) {
+            auto* w = new DemoExercise(context, main, log);
+            w->open_in_frame();
+            return w;
+        })
     {
-        state.text_name = u"conte.txt"_s;
-        state.text_content = u"Le chat dort sur le mur.\r\nIl rêve."_s;
-        state.sentence_count = 2;
-        build_token_list(state.text_content, state.tokens, state);
-        host.set_display_text(state.text_content);
-        host.hide_for_exercise();
-    }
-
-    DemoExercise* open()
-    {
-        auto* w = new DemoExercise(ctx, host, log);
-        window = w;
-        w->open_in_frame();
-        return w;
-    }
-
-    template <typename T = QWidget> T* child(const QString& name) const
-    {
-        T* c = window == nullptr ? nullptr : window->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << str(name);
-        return c;
-    }
-
-    void click(const QString& name) { child<QAbstractButton>(name)->click(); }
-
-    void type_into(QWidget* w, const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-
-    // Control back in the event loop: posted calls run and deferred deletions happen.
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        load(u"Le chat dort sur le mur.\r\nIl rêve."_s);
     }
 
     int count(const QString& entry) const { return static_cast<int>(log.count(entry)); }
 
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ModalPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    FrameTestHost host;
     QStringList log;
-    QPointer<ExerciseFrame> window;
 };
 
 TEST_F(ExerciseFrameWindow, ARunFromStartToEndFoldsOnceAndGivesTheScreenBack)

@@ -1,10 +1,8 @@
 // The word list of a stuck pupil: what it shows, the word it gives back, where it stands.
 #include "exercises/hints/ui/aide_exo.h"
 
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
+#include "testsupport/window_test.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,16 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
-class WordList : public ::testing::Test {
-protected:
-    ProgramState state;
-    const InterfaceStrings strings = fill_interface_strings();
-    test::ScriptedPrompter prompter;
-    test::FakeClock clock;
-    test::ScriptedRandom random;
-    test::RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-};
+using WordList = test::WindowTest<>;
 
 std::string text(const QString& s)
 {

@@ -4,14 +4,10 @@
 
 #include "exercises/reconstruction/ui/wrecons.h"
 
-#include "core/text_pipeline.h"
-#include "exercises/frame/tests/ui/frame_test_host.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
+#include "testsupport/window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,12 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
-using test::FakeClock;
-using test::FrameTestHost;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
-
 std::string str(const QString& s)
 {
     return s.toStdString();
@@ -49,32 +39,15 @@ const QString reading_text = u"Le petit chat gris dort sur le mur du jardin. Il 
 const QString twelve_words = u"Le alpha, bravo, charlie, delta, hotel, india, juliet, kilo, lima, "
                              u"oscar, papa, romeo."_s;
 
-class ReconstructionWindow : public ::testing::Test {
+class ReconstructionWindow : public test::ExerciseWindowTest<Wrecons> {
 protected:
     ReconstructionWindow()
+        : ExerciseWindowTest(open_reconstruction)
     {
-        state.text_name = u"conte.txt"_s;
         state.pupil = new_pupil_record(u"Paul"_s);
         state.pupil_name = padded_pupil_name(u"Paul"_s);
         state.exercises_done = 2;
         load(reading_text);
-    }
-
-    void load(const QString& text)
-    {
-        state.text_content = text;
-        state.sentence_count = count_sentences(text).count;
-        build_token_list(text, state.tokens, state);
-        state.readability = 42; // a figure of our own, easy to follow into slot 15
-        host.set_display_text(text);
-        host.hide_for_exercise();
-    }
-
-    Wrecons* open()
-    {
-        auto* w = qobject_cast<Wrecons*>(open_reconstruction(ctx, host));
-        window = w;
-        return w;
     }
 
     Wrecons* open_and_start(bool tutor = false)
@@ -86,48 +59,15 @@ protected:
         return w;
     }
 
-    template <typename T = QWidget> T* child(const QString& name) const
-    {
-        T* c = window == nullptr ? nullptr : window->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << str(name);
-        return c;
-    }
-
-    void click(const QString& name) { child<QAbstractButton>(name)->click(); }
-    bool shown(const QString& name) const { return child(name)->isVisibleTo(window); }
-    QString label(const QString& name) const { return child<QLabel>(name)->text(); }
     QString texte() const { return child<QPlainTextEdit>(u"Texte"_s)->toPlainText(); }
 
     // Typed into "reponse" and submitted with Enter, as a pupil does.
     void propose(const QString& word)
     {
         auto* reponse = child<QLineEdit>(u"reponse"_s);
-        for (const QChar c : word)
-            QTest::sendKeyEvent(QTest::Click, reponse, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        type_into(reponse, word);
         QTest::keyClick(reponse, Qt::Key_Return);
     }
-
-    void tick_after(double seconds)
-    {
-        clock.advance(seconds);
-        window->clock().tick();
-    }
-
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    FrameTestHost host;
-    QPointer<Wrecons> window;
 };
 
 TEST_F(ReconstructionWindow, LoadShowsTheTextForItsReadingTimeThenMasksItByItself)

@@ -4,12 +4,8 @@
 
 #include "exercises/speed_reading/ui/wvitesse.h"
 
-#include "core/text_pipeline.h"
-#include "exercises/frame/tests/ui/frame_test_host.h"
 #include "pupils/result_slots.h"
-#include "testsupport/fakes.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
+#include "testsupport/window_test.h"
 #include "text/text_display.h"
 
 #include <QAbstractButton>
@@ -30,12 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
-using test::FakeClock;
-using test::FrameTestHost;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
-
 std::string str(const QString& s)
 {
     return s.toStdString();
@@ -54,24 +44,14 @@ QString seventy_words()
     return words.join(u' ') + u'.';
 }
 
-class SpeedReadingWindow : public ::testing::Test {
+class SpeedReadingWindow : public test::ExerciseWindowTest<Wvitesse> {
 protected:
     SpeedReadingWindow()
+        : ExerciseWindowTest(open_speed_reading)
     {
-        state.text_name = u"conte.txt"_s;
         state.pupil = new_pupil_record(u"Paul"_s);
         state.exercises_done = 2;
         load(story);
-    }
-
-    void load(const QString& text)
-    {
-        state.text_content = text;
-        state.sentence_count = count_sentences(text).count;
-        build_token_list(text, state.tokens, state);
-        state.readability = 42;
-        host.set_display_text(text);
-        host.hide_for_exercise();
     }
 
     // The r that asks the word at this token index.
@@ -82,21 +62,6 @@ protected:
         return (static_cast<double>(k) + 0.5) / static_cast<double>(words);
     }
     qsizetype index_of(const QString& word) const { return state.tokens.tokens().indexOf(word); }
-
-    Wvitesse* open()
-    {
-        auto* w = qobject_cast<Wvitesse*>(open_speed_reading(ctx, host));
-        window = w;
-        return w;
-    }
-
-    template <typename T = QWidget> T* child(const QString& name) const
-    {
-        T* c = window == nullptr ? nullptr : window->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << str(name);
-        return c;
-    }
-    QString label(const QString& name) const { return child<QLabel>(name)->text(); }
 
     // Where the character at shown_offset of the text box is drawn.
     QPoint place_of(qsizetype shown_offset) const
@@ -115,22 +80,6 @@ protected:
     {
         return display_form(state.text_content).indexOf(word);
     }
-
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
-    FrameTestHost host;
-    QPointer<Wvitesse> window;
 };
 
 TEST_F(SpeedReadingWindow, LoadShowsTheTextAWordToFindAndRunsTheClock)
