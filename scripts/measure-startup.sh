@@ -26,29 +26,8 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
-packages=(
-    build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev libsodium-dev pkgconf
-    fonts-noto-color-emoji fonts-dejavu-core xvfb x11-utils
-)
-
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]} == 0)); then
-        return 0
-    fi
-    local sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=lib/packages.sh
+source "$root/scripts/lib/packages.sh"
 
 build_programs() {
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVEL_BENCH=ON -DDORVEL_TESTS=OFF
@@ -171,7 +150,7 @@ median() {
         if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-install_missing "${packages[@]}"
+install_missing "${runtime_packages[@]}" x11-utils libbenchmark-dev
 build_programs
 work="$(mktemp -d)"
 start_xvfb
