@@ -8,12 +8,9 @@
 #include "pupils/pupil_flags.h"
 #include "pupils/result_slots.h"
 #include "shell/password.h"
-#include "testsupport/fakes.h"
 #include "testsupport/forked_station.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
-#include "testsupport/temp_program_dir.h"
+#include "testsupport/started_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,7 +60,7 @@ void type_password(QWidget* w, const QString& typed)
     w->findChild<QPushButton*>(u"Commande1"_s)->click();
 }
 
-class PupilCommands : public ::testing::Test {
+class PupilCommands : public test::StartedProgram {
 protected:
     PupilCommands()
     {
@@ -77,35 +73,12 @@ protected:
             u"Le soleil brille sur les tuiles rouges."_s);
     }
 
-    ~PupilCommands() override
-    {
-        intro.reset();
-        // A test that ended the program told every event loop to quit, and the modal
-        // windows of the next test would not wait: one run of the application's loop
-        // clears that.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
-
+    // The program started silently.
     void start()
     {
-        StartupParameters p;
-        p.executable_dir = dir.path();
-        p.working_dir = dir.path();
-        p.runtime_dir = runtime.path();
-        p.version = {1, 0, 0};
-        intro = std::make_unique<Intro>(p, Services {prompter, clock, random, printers});
-        test::close_next_modal();
-        ASSERT_TRUE(intro->run());
+        StartedProgram::start();
         EXPECT_TRUE(prompter.messages().isEmpty()) << text(prompter.texts().join(u" | "_s));
     }
-    QAction* item(const QString& name) const
-    {
-        auto* a = intro->main_window()->menu_action(name);
-        EXPECT_NE(a, nullptr) << text(name);
-        return a;
-    }
-    ProgramState& state() { return intro->state(); }
     QString flag(const QString& name) const
     {
         return flag_file_path(dir.path(), name, u"cm1.lec"_s);
@@ -119,14 +92,6 @@ protected:
         fold_slot_score(state().pupil, ResultSlot::cloze, 8);
         state().results_dirty = 1;
     }
-
-    test::TempProgramDir dir;
-    QTemporaryDir runtime;
-    test::ScriptedPrompter prompter;
-    test::FakeClock clock;
-    test::ScriptedRandom random;
-    test::RecordingPrinters printers;
-    std::unique_ptr<Intro> intro;
 };
 
 TEST_F(PupilCommands, TheMenusPupilListChoosesAPupilWhoseFlagIsHeld)

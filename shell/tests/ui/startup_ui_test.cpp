@@ -3,11 +3,8 @@
 #include "shell/ui/mdi1.h"
 
 #include "platform/le_bytes.h"
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
-#include "testsupport/temp_program_dir.h"
+#include "testsupport/started_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +16,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,10 +28,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
-using test::FakeClock;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
 using test::TempProgramDir;
 
 std::string text(const QString& s)
@@ -59,45 +51,16 @@ QString text_of_length(qsizetype n)
     return out + u'.';
 }
 
-class Startup : public ::testing::Test {
+class Startup : public test::StartedProgram {
 protected:
-    StartupParameters parameters(const QStringList& arguments = {}) const
-    {
-        StartupParameters p;
-        p.executable_dir = dir.path();
-        p.arguments = arguments;
-        p.working_dir = dir.path();
-        p.runtime_dir = runtime.path();
-        p.version = {1, 2, 15};
-        return p;
-    }
-
-    // Runs the start-up, pressing "Ok" in the about window.
-    std::unique_ptr<Intro> start(const QStringList& arguments = {})
-    {
-        auto intro = std::make_unique<Intro>(
-            parameters(arguments), Services {prompter, clock, random, printers});
-        test::close_next_modal();
-        EXPECT_TRUE(intro->run());
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "hourglass left on";
-        return intro;
-    }
-
-    static QAction* item(const Intro& intro, const QString& name)
-    {
-        auto* a = intro.main_window()->findChild<QAction*>(name);
-        EXPECT_NE(a, nullptr) << text(name);
-        return a;
-    }
-
     // The items that are enabled, among the menus whose state changes with a text.
-    static QStringList enabled_items(const Intro& intro)
+    QStringList enabled_items() const
     {
         QStringList out;
         for (const QString& name : {u"file"_s, u"nouveau"_s, u"open"_s, u"modifier"_s,
                  u"enregistrer"_s, u"imprimer"_s, u"bib"_s, u"edition"_s, u"exo"_s, u"eleve"_s,
                  u"groupe"_s, u"infos"_s, u"imp_exo"_s, u"nom_texte"_s, u"dico"_s}) {
-            if (item(intro, name)->isEnabled())
+            if (item(name)->isEnabled())
                 out.append(name);
         }
         return out;
@@ -107,19 +70,11 @@ protected:
     const QStringList text_items
         = {u"file"_s, u"nouveau"_s, u"open"_s, u"modifier"_s, u"imprimer"_s, u"bib"_s, u"exo"_s,
             u"eleve"_s, u"groupe"_s, u"infos"_s, u"imp_exo"_s, u"nom_texte"_s, u"dico"_s};
-
-    const InterfaceStrings strings = fill_interface_strings();
-    TempProgramDir dir;
-    QTemporaryDir runtime;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
 };
 
 TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
 {
-    const auto intro = start();
+    start();
     EXPECT_TRUE(prompter.texts().isEmpty()) << text(prompter.texts());
     for (const QString& name : {u"inconnue.lec"_s, u"defaut.dat"_s, u"consigne.dat"_s,
              u"traduc.dat"_s, u"installation.dat"_s}) {
@@ -134,9 +89,9 @@ TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
     EXPECT_EQ(state.network_mode, 1);
     EXPECT_EQ(state.launch_mode, 1);
 
-    EXPECT_EQ(text(enabled_items(*intro)), text(no_text_items));
-    EXPECT_TRUE(item(*intro, u"tuteur"_s)->isChecked());
-    EXPECT_FALSE(item(*intro, u"menu_consigne"_s)->isEnabled());
+    EXPECT_EQ(text(enabled_items()), text(no_text_items));
+    EXPECT_TRUE(item(u"tuteur"_s)->isChecked());
+    EXPECT_FALSE(item(u"menu_consigne"_s)->isEnabled());
     EXPECT_TRUE(intro->main_window()->background_shown());
     EXPECT_TRUE(intro->main_window()->findChild<QPlainTextEdit*>(u"Texte1"_s)->isHidden());
     EXPECT_TRUE(intro->frame()->findChild<QWidget*>(u"Image1"_s)->isHidden());
@@ -148,7 +103,7 @@ TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
 
 TEST_F(Startup, TheAboutWindowShowsVersionAndLanguageBeforeTheMainWindows)
 {
-    Intro intro(parameters(), Services {prompter, clock, random, printers});
+    Intro program(parameters(), services());
     bool seen = false;
     test::on_next_modal([&](QWidget* w) {
         seen = true;
@@ -166,7 +121,7 @@ TEST_F(Startup, TheAboutWindowShowsVersionAndLanguageBeforeTheMainWindows)
             EXPECT_NE(text(top->objectName()), "MDI1");
         static_cast<QDialog*>(w)->accept();
     });
-    ASSERT_TRUE(intro.run());
+    ASSERT_TRUE(program.run());
     EXPECT_TRUE(seen);
 }
 
@@ -196,7 +151,7 @@ TEST_F(Startup, TheStartTextIsShownWithItsSizeMenusAndTitles)
             le::put_i16(passe, 102, 1);
             dir.write(u"passe.dat"_s, passe);
         }
-        const auto intro = start();
+        start();
         const ProgramState& state = intro->state();
         ASSERT_TRUE(prompter.texts().isEmpty()) << text(prompter.texts());
         EXPECT_EQ(state.text_content.size(), c.length);
@@ -214,13 +169,14 @@ TEST_F(Startup, TheStartTextIsShownWithItsSizeMenusAndTitles)
         QStringList expected = text_items;
         if (c.modification_protected == 1)
             expected.removeOne(u"modifier"_s);
-        EXPECT_EQ(text(enabled_items(*intro)), text(expected));
+        EXPECT_EQ(text(enabled_items()), text(expected));
         EXPECT_GT(state.sentence_count, 0);
         EXPECT_GT(state.tokens.count(), 0);
         EXPECT_EQ(text(state.text_name), text(c.file_name));
         EXPECT_EQ(text(window->windowTitle()), text(u"Dorvel: "_s + c.file_name));
         EXPECT_EQ(text(intro->frame()->windowTitle()),
             text(u"DORVEL 32 bits  - [Dorvel: "_s + c.file_name + u"]"_s));
+        intro.reset();
     }
 }
 
@@ -229,7 +185,7 @@ TEST_F(Startup, ACommandLineTextDisablesTheTeachersMenus)
     dir.write_text(u"textes/mon texte.txt"_s, text_of_length(400));
     dir.write_text(u"intro.txt"_s, u"Ceci est le texte de départ. Il ne doit pas venir."_s);
     const QString whole = dir.file(u"textes/mon texte.txt"_s);
-    const auto intro = start(whole.split(u' '));
+    start(whole.split(u' '));
 
     EXPECT_TRUE(prompter.texts().isEmpty());
     const ProgramState& state = intro->state();
@@ -237,7 +193,7 @@ TEST_F(Startup, ACommandLineTextDisablesTheTeachersMenus)
     EXPECT_EQ(state.text_content.size(), 400);
     EXPECT_EQ(text(state.text_name), text(whole));
     EXPECT_EQ(text(intro->main_window()->windowTitle()), text(u"Dorvel: "_s + whole));
-    EXPECT_EQ(text(enabled_items(*intro)),
+    EXPECT_EQ(text(enabled_items()),
         text(QStringList {u"file"_s, u"exo"_s, u"eleve"_s, u"groupe"_s, u"imp_exo"_s,
             u"nom_texte"_s, u"dico"_s}));
 }
@@ -247,14 +203,14 @@ TEST_F(Startup, AStartTextWithoutPunctuationIsRefusedAndNothingIsEnabled)
     dir.write_text(u"intro.txt"_s,
         u"il était une fois un petit lutin qui vivait dans une boîte à crayons au fond de la "
         "classe de madame Martin et qui lisait toutes les histoires"_s);
-    const auto intro = start();
+    start();
     EXPECT_EQ(text(prompter.texts()), "La ponctuation de ce texte est absente !");
     const ProgramState& state = intro->state();
     EXPECT_TRUE(state.text_content.isEmpty());
     EXPECT_EQ(state.tokens.count(), 0);
     EXPECT_EQ(state.sentence_count, 0);
     EXPECT_FALSE(state.command_line_mode);
-    EXPECT_EQ(text(enabled_items(*intro)), text(no_text_items));
+    EXPECT_EQ(text(enabled_items()), text(no_text_items));
     EXPECT_TRUE(intro->main_window()->findChild<QPlainTextEdit*>(u"Texte1"_s)->isHidden());
     EXPECT_TRUE(
         intro->main_window()->findChild<QPlainTextEdit*>(u"Texte1"_s)->toPlainText().isEmpty());
@@ -284,28 +240,29 @@ TEST_F(Startup, AStartTextThatCannotBeUsedLeavesNoText)
         prompter.clear();
         if (!c.intro_bytes.isEmpty())
             dir.write(u"intro.txt"_s, c.intro_bytes);
-        const auto intro = start(c.arguments);
+        start(c.arguments);
         EXPECT_EQ(text(prompter.texts()), text(c.messages));
         EXPECT_TRUE(intro->state().text_content.isEmpty());
         EXPECT_FALSE(intro->state().command_line_mode);
-        EXPECT_EQ(text(enabled_items(*intro)), text(no_text_items));
+        EXPECT_EQ(text(enabled_items()), text(no_text_items));
         EXPECT_TRUE(intro->main_window()->background_shown());
+        intro.reset();
     }
 }
 
 TEST_F(Startup, AShortStartTextIsLoadedAfterItsWarning)
 {
     dir.write_text(u"intro.txt"_s, u"Le chat dort. Il rêve."_s);
-    const auto intro = start();
+    start();
     EXPECT_EQ(text(prompter.texts()),
         text(u"Ce texte est très court ! (taille <100 octets), certains exercices risquent un "
              "disfonctionnement"_s));
-    EXPECT_EQ(text(enabled_items(*intro)), text(text_items));
+    EXPECT_EQ(text(enabled_items()), text(text_items));
 }
 
 TEST_F(Startup, MenuCaptionsFollowTheInterfaceTextsInMenuOrder)
 {
-    const auto intro = start();
+    start();
     QStringList shown;
     std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
         for (const QAction* a : actions) {
@@ -333,11 +290,11 @@ TEST_F(Startup, MenuCaptionsFollowTheInterfaceTextsInMenuOrder)
     const std::pair<QString, QString> shortcuts[]
         = {{u"changer"_s, u"Ctrl+L"_s}, {u"resul"_s, u"Ctrl+R"_s}, {u"progression"_s, u"Ctrl+P"_s}};
     for (const auto& [name, keys] : shortcuts)
-        EXPECT_EQ(item(*intro, name)->shortcut(), QKeySequence(keys)) << text(name);
-    EXPECT_FALSE(item(*intro, u"progression"_s)->isEnabled());
-    EXPECT_TRUE(item(*intro, u"imp_exo"_s)->isCheckable());
-    EXPECT_TRUE(item(*intro, u"bulleaide"_s)->isCheckable());
-    EXPECT_FALSE(item(*intro, u"bulleaide"_s)->isChecked());
+        EXPECT_EQ(item(name)->shortcut(), QKeySequence(keys)) << text(name);
+    EXPECT_FALSE(item(u"progression"_s)->isEnabled());
+    EXPECT_TRUE(item(u"imp_exo"_s)->isCheckable());
+    EXPECT_TRUE(item(u"bulleaide"_s)->isCheckable());
+    EXPECT_FALSE(item(u"bulleaide"_s)->isChecked());
 }
 
 TEST_F(Startup, TheGroupsOwnLibraryNamesTheLibraryMenu)
@@ -345,9 +302,9 @@ TEST_F(Startup, TheGroupsOwnLibraryNamesTheLibraryMenu)
     dir.write(u"defaut.dat"_s, "cm1.lec\r\n");
     dir.write(u"cm1.lec"_s, QByteArray(3 * 92, 'x'));
     QDir(dir.path()).mkdir(u"cm1"_s);
-    const auto intro = start();
-    EXPECT_EQ(text(item(*intro, u"bib"_s)->text()), text(u"Bibliothèque: cm1"_s));
-    EXPECT_EQ(text(item(*intro, u"groupe"_s)->text()), "Groupe: cm1.lec");
+    start();
+    EXPECT_EQ(text(item(u"bib"_s)->text()), text(u"Bibliothèque: cm1"_s));
+    EXPECT_EQ(text(item(u"groupe"_s)->text()), "Groupe: cm1.lec");
     EXPECT_EQ(intro->state().pupil_count, 3);
 }
 
@@ -355,22 +312,22 @@ TEST_F(Startup, InstructionsOnHoldTheTexteMenuUntilTheirTimerShowsThem)
 {
     dir.write(u"consigne.dat"_s, " 1 \r\n");
     dir.write_text(u"intro.txt"_s, text_of_length(300));
-    const auto intro = start();
+    start();
     auto* timer1 = intro->main_window()->findChild<QTimer*>(u"Timer1"_s);
     EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(timer1->interval(), 600);
-    EXPECT_FALSE(item(*intro, u"file"_s)->isEnabled());
-    EXPECT_TRUE(item(*intro, u"menu_consigne"_s)->isEnabled());
+    EXPECT_FALSE(item(u"file"_s)->isEnabled());
+    EXPECT_TRUE(item(u"menu_consigne"_s)->isEnabled());
 
     QSignalSpy instructions(intro->main_window(), &Feuille1::instructions_window_requested);
     EXPECT_TRUE(instructions.wait(2000));
-    EXPECT_FALSE(item(*intro, u"tuteur"_s)->isChecked());
+    EXPECT_FALSE(item(u"tuteur"_s)->isChecked());
 }
 
 TEST_F(Startup, WithInstructionsOffOnlyTheTutorsTimerRuns)
 {
     dir.write_text(u"intro.txt"_s, text_of_length(300));
-    const auto intro = start();
+    start();
     EXPECT_FALSE(intro->main_window()->findChild<QTimer*>(u"Timer1"_s)->isActive());
     auto* minuterie1 = intro->main_window()->findChild<QTimer*>(u"Minuterie1"_s);
     EXPECT_TRUE(minuterie1->isActive());
@@ -380,7 +337,7 @@ TEST_F(Startup, WithInstructionsOffOnlyTheTutorsTimerRuns)
 TEST_F(Startup, TheTutorNeverAdvisesWhileNoPupilIsChosen)
 {
     dir.write_text(u"intro.txt"_s, text_of_length(300));
-    const auto intro = start();
+    start();
     Feuille1* window = intro->main_window();
     QSignalSpy advice(window, &Feuille1::advice_window_requested);
     QSignalSpy launches(window, &Feuille1::exercise_launch_requested);
@@ -403,8 +360,8 @@ TEST_F(Startup, TheTutorNeverAdvisesWhileNoPupilIsChosen)
 
 TEST_F(Startup, TheTutorItemTogglesItsTimer)
 {
-    const auto intro = start();
-    QAction* tuteur = item(*intro, u"tuteur"_s);
+    start();
+    QAction* tuteur = item(u"tuteur"_s);
     auto* minuterie1 = intro->main_window()->findChild<QTimer*>(u"Minuterie1"_s);
     ProgramState& state = intro->state();
     ASSERT_TRUE(minuterie1->isActive());
@@ -431,7 +388,7 @@ TEST_F(Startup, TheTutorItemTogglesItsTimer)
 // main window, or the tutor, the printed sheets or the bubbles would stay off silently.
 TEST_F(Startup, EverySwitchTheWindowsAskForIsAnItemOfTheMainWindow)
 {
-    const auto intro = start();
+    start();
     MainWindowHost& host = *intro->main_window();
     const struct {
         const char* name;
@@ -447,7 +404,7 @@ TEST_F(Startup, EverySwitchTheWindowsAskForIsAnItemOfTheMainWindow)
     for (const auto& s : switches) {
         QAction* action = (host.*s.item)();
         ASSERT_NE(action, nullptr) << s.name;
-        EXPECT_EQ(action, item(*intro, s.object_name)) << s.name;
+        EXPECT_EQ(action, intro->main_window()->findChild<QAction*>(s.object_name)) << s.name;
         EXPECT_TRUE(action->isCheckable()) << s.name;
         for (const bool checked : {true, false}) {
             action->setChecked(checked);
@@ -455,14 +412,14 @@ TEST_F(Startup, EverySwitchTheWindowsAskForIsAnItemOfTheMainWindow)
         }
     }
     host.set_tutor_on(true);
-    EXPECT_TRUE(item(*intro, u"tuteur"_s)->isChecked());
+    EXPECT_TRUE(item(u"tuteur"_s)->isChecked());
 }
 
 TEST_F(Startup, ASecondCopyEndsSilently)
 {
-    const auto first = start();
+    start();
     {
-        Intro second(parameters(), Services {prompter, clock, random, printers});
+        Intro second(parameters(), services());
         EXPECT_FALSE(second.run());
         EXPECT_EQ(second.frame(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -473,7 +430,7 @@ TEST_F(Startup, ASecondCopyEndsSilently)
 TEST_F(Startup, TheMainWindowDropsKeysWhileTheTextIsDisplayed)
 {
     dir.write_text(u"intro.txt"_s, text_of_length(300));
-    const auto intro = start();
+    start();
     Feuille1* window = intro->main_window();
     auto* box = window->findChild<QPlainTextEdit*>(u"Texte1"_s);
     box->setReadOnly(false);
@@ -490,13 +447,13 @@ TEST_F(Startup, TheMainWindowDropsKeysWhileTheTextIsDisplayed)
 
 TEST_F(Startup, LeavingSavesAChangedPupilAndReleasesItsFlag)
 {
-    const auto intro = start();
+    start();
     Feuille1* window = intro->main_window();
     QSignalSpy saves(window, &Feuille1::pupil_save_requested);
     QSignalSpy flags(window, &Feuille1::pupil_flag_release_requested);
     QSignalSpy ending(window, &Feuille1::program_ending);
 
-    item(*intro, u"quitter"_s)->trigger();
+    item(u"quitter"_s)->trigger();
     EXPECT_EQ(saves.count(), 0); // nothing changed
     EXPECT_EQ(flags.count(), 1);
     EXPECT_EQ(ending.count(), 1);
@@ -504,7 +461,7 @@ TEST_F(Startup, LeavingSavesAChangedPupilAndReleasesItsFlag)
 
     intro->state().results_dirty = 1;
     prompter.answer(Answer::No);
-    item(*intro, u"quitter"_s)->trigger();
+    item(u"quitter"_s)->trigger();
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(ending.count(), 2);
 
@@ -514,11 +471,6 @@ TEST_F(Startup, LeavingSavesAChangedPupilAndReleasesItsFlag)
     intro->frame()->close();
     EXPECT_EQ(intro->state().results_dirty, 0);
     EXPECT_TRUE(prompter.all_used());
-
-    // Ending the program told every event loop to quit; one run of the application's
-    // loop clears that, so the modal windows of later tests wait again.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
 }
 
 } // namespace

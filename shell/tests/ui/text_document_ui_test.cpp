@@ -7,11 +7,8 @@
 #include "shell/ui/feuille1.h"
 #include "shell/ui/intro.h"
 #include "shell/ui/mdi1.h"
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
-#include "testsupport/temp_program_dir.h"
+#include "testsupport/started_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -39,12 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
-
-using test::FakeClock;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
-using test::TempProgramDir;
 
 std::string text(const QString& s)
 {
@@ -77,32 +67,17 @@ const QString intro_text = text_of_length(300);
 const QString loup_text
     = text_of_length(400, u"Le loup court dans la forêt sombre. Il a faim. \r\n"_s);
 
-class TextDocumentUi : public ::testing::Test {
+class TextDocumentUi : public test::StartedProgram {
 protected:
-    void SetUp() override { dir.write_text(u"intro.txt"_s, intro_text); }
+    TextDocumentUi() { dir.write_text(u"intro.txt"_s, intro_text); }
 
-    std::unique_ptr<Intro> start()
+    // Starts the program and forgets what it said at the start.
+    void start()
     {
-        StartupParameters p;
-        p.executable_dir = dir.path();
-        p.working_dir = dir.path();
-        p.runtime_dir = runtime.path();
-        p.version = {1, 2, 15};
-        auto intro = std::make_unique<Intro>(p, Services {prompter, clock, random, printers});
-        test::close_next_modal();
-        EXPECT_TRUE(intro->run());
+        StartedProgram::start();
         prompter.clear();
         window = intro->main_window();
-        frame = intro->frame();
         box = window->findChild<QPlainTextEdit*>(u"Texte1"_s);
-        return intro;
-    }
-
-    QAction* item(const QString& name) const
-    {
-        QAction* a = window->menu_action(name);
-        EXPECT_NE(a, nullptr) << text(name);
-        return a;
     }
 
     // The items whose state the text document changes, those enabled.
@@ -145,14 +120,7 @@ protected:
     const QStringList loaded = {u"nouveau"_s, u"open"_s, u"modifier"_s, u"imprimer"_s, u"bib"_s,
         u"exo"_s, u"eleve"_s, u"groupe"_s, u"imp_exo"_s, u"nom_texte"_s, u"dico"_s};
 
-    TempProgramDir dir;
-    QTemporaryDir runtime;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
     Feuille1* window = nullptr;
-    MDI1* frame = nullptr;
     QPlainTextEdit* box = nullptr;
 };
 
@@ -161,7 +129,7 @@ TEST_F(TextDocumentUi, MenuStatesAfterEachStep)
     dir.write_text(u"loup.txt"_s, loup_text);
     QDir(dir.path()).mkdir(u"inconnue"_s);
     dir.write_text(u"inconnue/pluie.txt"_s, text_of_length(200));
-    const auto intro = start();
+    start();
     ASSERT_EQ(text(enabled_items()), text(loaded));
 
     item(u"nouveau"_s)->trigger();
@@ -174,7 +142,7 @@ TEST_F(TextDocumentUi, MenuStatesAfterEachStep)
     EXPECT_FALSE(window->strip_shown());
     EXPECT_FALSE(window->background_shown());
     EXPECT_EQ(text(window->windowTitle()), "Dorvel - ");
-    EXPECT_EQ(text(frame->windowTitle()), "Dorvel -  - [Dorvel - ]");
+    EXPECT_EQ(text(frame()->windowTitle()), "Dorvel -  - [Dorvel - ]");
     // Keys now reach the box.
     QTest::keyClicks(box, u"Oui"_s);
     EXPECT_EQ(text(box->toPlainText()), "Oui");
@@ -218,7 +186,7 @@ TEST_F(TextDocumentUi, ProtectedModificationKeepsModifierDisabledAfterSaving)
     le::put_i16(passe, 100, 2);
     le::put_i16(passe, 102, 1);
     dir.write(u"passe.dat"_s, passe);
-    const auto intro = start();
+    start();
     ASSERT_FALSE(item(u"modifier"_s)->isEnabled());
 
     item(u"nouveau"_s)->trigger();
@@ -272,7 +240,7 @@ TEST_F(TextDocumentUi, OpeningReadsOrRefusesAndKeepsTheCurrentText)
             false},
     };
     QDir(dir.path()).mkdir(u"textes"_s);
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,7 +254,7 @@ TEST_F(TextDocumentUi, OpeningReadsOrRefusesAndKeepsTheCurrentText)
         const auto sentences = state.sentence_count;
         const auto words = state.word_count;
         const QString name = state.text_name;
-        const QString title = frame->windowTitle();
+        const QString title = frame()->windowTitle();
 
         open(path);
         EXPECT_EQ(text(prompter.texts()), text(c.messages));
@@ -296,7 +264,7 @@ TEST_F(TextDocumentUi, OpeningReadsOrRefusesAndKeepsTheCurrentText)
         if (c.accepted) {
             EXPECT_EQ(state.text_content, cp1252::decode(c.bytes));
             EXPECT_EQ(text(state.text_name), text(c.file_name));
-            EXPECT_EQ(text(frame->windowTitle()),
+            EXPECT_EQ(text(frame()->windowTitle()),
                 text(u"Dorvel - "_s + c.file_name + u" - [Dorvel: "_s + c.file_name + u"]"_s));
             EXPECT_EQ(text(box->toPlainText()), text(box_form(window->display_text())));
         } else {
@@ -307,7 +275,7 @@ TEST_F(TextDocumentUi, OpeningReadsOrRefusesAndKeepsTheCurrentText)
             EXPECT_EQ(state.sentence_count, sentences);
             EXPECT_EQ(state.word_count, words);
             EXPECT_EQ(text(state.text_name), text(name));
-            EXPECT_EQ(text(frame->windowTitle()), text(title));
+            EXPECT_EQ(text(frame()->windowTitle()), text(title));
         }
     }
 
@@ -323,7 +291,7 @@ TEST_F(TextDocumentUi, OpeningReadsOrRefusesAndKeepsTheCurrentText)
 TEST_F(TextDocumentUi, ARefusedTextWhileTypingGivesBackTheTypedText)
 {
     dir.write(u"sans.txt"_s, QByteArray(150, 'a'));
-    const auto intro = start();
+    start();
     item(u"modifier"_s)->trigger();
     const QString typed = text_of_length(250, u"Une souris verte qui courait dans l'herbe. \r\n"_s);
     type(typed);
@@ -359,7 +327,7 @@ TEST_F(TextDocumentUi, SavingRefusesWhatCannotBeSavedAndKeepsTheTextInTheBox)
             "nouveau."_s},
         {"no punctuation", QString(150, u'a'), u"La ponctuation de ce texte est absente !"_s},
     };
-    const auto intro = start();
+    start();
     item(u"nouveau"_s)->trigger();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,7 +344,7 @@ TEST_F(TextDocumentUi, SavingRefusesWhatCannotBeSavedAndKeepsTheTextInTheBox)
 
 TEST_F(TextDocumentUi, SavedFileHoldsTheTextThenCrLfInWindows1252)
 {
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     item(u"nouveau"_s)->trigger();
     // 100 characters once the leading dash is gone: the shortest text saved.
@@ -399,7 +367,7 @@ TEST_F(TextDocumentUi, SavedFileHoldsTheTextThenCrLfInWindows1252)
 
 TEST_F(TextDocumentUi, ALongNameIsKeptWholeAndTheTitleShowsItsLastTwelveCharacters)
 {
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     item(u"nouveau"_s)->trigger();
     type(text_of_length(200));
@@ -407,11 +375,11 @@ TEST_F(TextDocumentUi, ALongNameIsKeptWholeAndTheTitleShowsItsLastTwelveCharacte
     EXPECT_EQ(text(state.text_name), "ma_belle_histoire.txt");
     EXPECT_EQ(text(window->windowTitle()), "Dorvel: histoire.txt");
     EXPECT_EQ(
-        text(frame->windowTitle()), "Dorvel - ma_belle_histoire.txt - [Dorvel: histoire.txt]");
+        text(frame()->windowTitle()), "Dorvel - ma_belle_histoire.txt - [Dorvel: histoire.txt]");
 
     open(dir.file(u"ma_belle_histoire.txt"_s));
     EXPECT_EQ(text(state.text_name), "ma_belle_histoire.txt");
-    EXPECT_EQ(text(frame->windowTitle()),
+    EXPECT_EQ(text(frame()->windowTitle()),
         "Dorvel - ma_belle_histoire.txt - [Dorvel: ma_belle_histoire.txt]");
 }
 
@@ -419,7 +387,7 @@ TEST_F(TextDocumentUi, AnsweringNoToOverwriteKeepsTheFileButTheTextBecomesCurren
 {
     const QByteArray old_bytes = cp1252::encode(loup_text) + "\r\n";
     dir.write(u"Loup.TXT"_s, old_bytes);
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     item(u"modifier"_s)->trigger();
     const QString typed = text_of_length(300, u"Le renard rusé guette la poule. \r\n"_s);
@@ -449,7 +417,7 @@ TEST_F(TextDocumentUi, AnsweringNoToOverwriteKeepsTheFileButTheTextBecomesCurren
 
 TEST_F(TextDocumentUi, AFailedSaveShowsItsNumberAndKeepsTheTextBeingEdited)
 {
-    const auto intro = start();
+    start();
     item(u"nouveau"_s)->trigger();
     const QString typed = text_of_length(200);
     type(typed);
@@ -477,7 +445,7 @@ TEST_F(TextDocumentUi, TheGroupLibraryListsItsTextsAndOpensTheOneClicked)
     dir.write_text(u"cm1/c.Txt"_s, text_of_length(200));
     dir.write_text(u"cm1/notes.doc"_s, text_of_length(200));
     dir.write_text(u"ailleurs.txt"_s, text_of_length(200));
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     ASSERT_EQ(text(item(u"bib"_s)->text()), text(u"Bibliothèque: cm1"_s));
 
@@ -485,7 +453,7 @@ TEST_F(TextDocumentUi, TheGroupLibraryListsItsTextsAndOpensTheOneClicked)
     test::on_next_modal([&](QWidget* w) {
         EXPECT_EQ(text(w->objectName()), "bibliotheque");
         EXPECT_EQ(w->size(), QSize(284, 209));
-        EXPECT_EQ(w->pos(), frame->frameGeometry().topLeft() + QPoint(47, 47));
+        EXPECT_EQ(w->pos(), frame()->frameGeometry().topLeft() + QPoint(47, 47));
         EXPECT_EQ(text(w->windowTitle()), text(u"Bibliothèque: cm1"_s));
         auto* list = w->findChild<QListWidget*>(u"File1"_s);
         ASSERT_NE(list, nullptr);
@@ -517,7 +485,7 @@ TEST_F(TextDocumentUi, TheGroupLibraryListsItsTextsAndOpensTheOneClicked)
     EXPECT_EQ(text(prompter.texts()), "");
     EXPECT_EQ(text(state.text_name), "b.txt");
     EXPECT_EQ(text(state.text_content), text(loup_text));
-    EXPECT_EQ(text(frame->windowTitle()), "Dorvel - b.txt - [Dorvel: b.txt]");
+    EXPECT_EQ(text(frame()->windowTitle()), "Dorvel - b.txt - [Dorvel: b.txt]");
     EXPECT_TRUE(displayed());
 }
 
@@ -526,7 +494,7 @@ TEST_F(TextDocumentUi, ALibraryFolderThatCannotBeReadGivesAMessage)
     dir.write(u"defaut.dat"_s, "cm1.lec\r\n");
     dir.write(u"cm1.lec"_s, QByteArray());
     dir.write_text(u"cm1/b.txt"_s, loup_text);
-    const auto intro = start();
+    start();
     ASSERT_EQ(text(item(u"bib"_s)->text()), text(u"Bibliothèque: cm1"_s));
     // The folder has gone since the group was chosen; a file has its name.
     ASSERT_TRUE(QDir(dir.file(u"cm1"_s)).removeRecursively());
@@ -541,7 +509,7 @@ TEST_F(TextDocumentUi, ALibraryFolderThatCannotBeReadGivesAMessage)
 
 TEST_F(TextDocumentUi, EditionMenuCutsCopiesAndPastesThroughTheClipboard)
 {
-    const auto intro = start();
+    start();
     item(u"nouveau"_s)->trigger();
     type(u"Le chat dort."_s);
     QMenu* edition = item(u"edition"_s)->menu();
@@ -584,7 +552,7 @@ TEST_F(TextDocumentUi, EditionMenuCutsCopiesAndPastesThroughTheClipboard)
 
 TEST_F(TextDocumentUi, APasteTheTextCannotHoldIsRefusedOrCut)
 {
-    const auto intro = start();
+    start();
     item(u"modifier"_s)->trigger();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString before = box->toPlainText();
@@ -618,7 +586,7 @@ TEST_F(TextDocumentUi, APasteTheTextCannotHoldIsRefusedOrCut)
 
 TEST_F(TextDocumentUi, ARightClickOnTheDisplayedTextSaysItIsProtected)
 {
-    const auto intro = start();
+    start();
     box->selectAll();
     QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(20, 10));
     QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(20, 10));
@@ -636,7 +604,7 @@ const QString fixture = u"Le chat dort. Le chien court, le chat rêve."_s;
 TEST_F(TextDocumentUi, InformationWindowShowsTheFiguresOfTheText)
 {
     dir.write_text(u"intro.txt"_s, fixture);
-    const auto intro = start();
+    start();
     bool seen = false;
     test::on_next_modal([&](QWidget* w) {
         seen = true;
@@ -668,7 +636,7 @@ TEST_F(TextDocumentUi, DictionaryListsSortsSavesAndPrintsTheWords)
 {
     dir.write_text(u"intro.txt"_s, fixture);
     dir.write(u"mots.txt"_s, "ancien");
-    const auto intro = start();
+    start();
     ProgramState& state = intro->state();
     bool seen = false;
     test::on_next_modal([&](QWidget* w) {
@@ -767,7 +735,7 @@ TEST_F(TextDocumentUi, DictionaryListsSortsSavesAndPrintsTheWords)
 TEST_F(TextDocumentUi, PrintingTheTextAsksFirstAndPrintsItsFlow)
 {
     dir.write_text(u"intro.txt"_s, fixture);
-    const auto intro = start();
+    start();
 
     prompter.answer(Answer::Cancel);
     item(u"imprimer"_s)->trigger();
@@ -799,7 +767,7 @@ TEST_F(TextDocumentUi, PrintingTheTextAsksFirstAndPrintsItsFlow)
 
 TEST_F(TextDocumentUi, ExerciseSheetItemTogglesItsCheckMark)
 {
-    const auto intro = start();
+    start();
     QAction* sheets = item(u"imp_exo"_s);
     ASSERT_TRUE(sheets->isEnabled());
     EXPECT_FALSE(sheets->isChecked());

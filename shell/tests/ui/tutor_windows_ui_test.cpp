@@ -7,11 +7,9 @@
 #include "shell/ui/tuteur.h"
 
 #include "exercises/frame/ui/exercise_frame.h"
-#include "testsupport/fakes.h"
 #include "testsupport/modal.h"
-#include "testsupport/recording_printers.h"
-#include "testsupport/scripted_prompter.h"
-#include "testsupport/temp_program_dir.h"
+#include "testsupport/started_program.h"
+#include "testsupport/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -36,12 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
-using test::FakeClock;
-using test::RecordingPrinters;
-using test::ScriptedPrompter;
-using test::ScriptedRandom;
-using test::TempProgramDir;
-
 std::string text(const QString& s)
 {
     return s.toStdString();
@@ -51,42 +42,17 @@ const QString a_text
     = u"Le petit chat dort sur le mur du jardin. Il rêve d'une souris grise.\r\n"_s;
 
 // The program started on a temporary program directory with a text loaded.
-// A test that quit the program (QCoreApplication::exit without a running loop) leaves a
-// quit request that makes every later modal window return at once; running the main
-// loop once clears it.
-void clear_quit_request()
-{
-    QTimer::singleShot(0, []() { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
-class Program : public ::testing::Test {
+class Program : public test::StartedProgram {
 public:
-    void SetUp() override { clear_quit_request(); }
+    Program() { dir.write_text(u"intro.txt"_s, a_text); }
 
-    void start()
-    {
-        if (!dir.exists(u"intro.txt"_s))
-            dir.write_text(u"intro.txt"_s, a_text);
-        StartupParameters p;
-        p.executable_dir = dir.path();
-        p.working_dir = dir.path();
-        p.runtime_dir = runtime.path();
-        p.version = {1, 0, 0};
-        intro = std::make_unique<Intro>(p, Services {prompter, clock, random, printers});
-        test::close_next_modal();
-        ASSERT_TRUE(intro->run());
-    }
+    // What the table cases below change in the started program.
+    using StartedProgram::main;
+    using StartedProgram::state;
+    using StartedProgram::strings;
 
-    Feuille1& main() const { return *intro->main_window(); }
-    ProgramState& state() const { return intro->state(); }
-    AppContext context()
-    {
-        return AppContext {state(), strings, Services {prompter, clock, random, printers}};
-    }
-    QAction* item(const QString& name) const { return main().menu_action(name); }
     QTimer* timer(const QString& name) const { return main().findChild<QTimer*>(name); }
-    consignes* instructions_window() const { return intro->frame()->findChild<consignes*>(); }
+    consignes* instructions_window() const { return frame()->findChild<consignes*>(); }
 
     void choose_pupil(
         std::initializer_list<int> counts, std::int32_t speed = 0, std::int32_t comprehension = 0)
@@ -99,15 +65,6 @@ public:
         state().pupil.comprehension = comprehension;
         state().pupil_name = u"Paul"_s;
     }
-
-    const InterfaceStrings strings = fill_interface_strings();
-    TempProgramDir dir;
-    QTemporaryDir runtime;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    std::unique_ptr<Intro> intro;
 };
 
 QStringList lines_of(const QLabel* label)
@@ -446,24 +403,13 @@ TEST_F(Advice, NoAdviceOpensOverAnotherModalWindow)
 
 // --- The tutor's verdict ---
 
-class Verdict : public ::testing::Test {
+class Verdict : public test::WindowTest<> {
 protected:
-    void SetUp() override { clear_quit_request(); }
-    AppContext context()
-    {
-        return AppContext {state, strings, Services {prompter, clock, random, printers}};
-    }
+    void SetUp() override { test::clear_quit_request(); }
     static bool shown(const tuteur& w, int n)
     {
         return !w.findChild<QLabel*>(u"Dessin"_s + QString::number(n))->isHidden();
     }
-
-    const InterfaceStrings strings = fill_interface_strings();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
 };
 
 TEST_F(Verdict, AGoodReadingGetsPraiseAndTheJumpingOwl)
@@ -471,7 +417,7 @@ TEST_F(Verdict, AGoodReadingGetsPraiseAndTheJumpingOwl)
     state.pupil_name = u"  Paul  "_s;
     state.exercise_speed = 40000;
     state.exercise_percent = 80;
-    tuteur w(context());
+    tuteur w(ctx);
     EXPECT_EQ(state.exercise_speed, 30000);
     EXPECT_EQ(state.tutor_efficiency, 129);
     EXPECT_EQ(text(w.findChild<QLabel*>(u"Etiquette1"_s)->text()), "Paul !");
@@ -493,7 +439,7 @@ TEST_F(Verdict, AWeakReadingGetsAdviceAndTheWinkingOwl)
     state.pupil_name = u"Léa"_s;
     state.exercise_speed = 10000;
     state.exercise_percent = 50;
-    tuteur w(context());
+    tuteur w(ctx);
     EXPECT_EQ(state.tutor_efficiency, 26);
     EXPECT_EQ(text(w.findChild<QLabel*>(u"Etiquette2"_s)->text()),
         "Fais régulièrement l'exercice des Mots éclairs, pour améliorer tes résultats.");
@@ -513,7 +459,7 @@ TEST_F(Verdict, OkClosesTheModalVerdict)
         seen = w->objectName() == u"tuteur"_s;
         click(w, u"Command1"_s);
     });
-    show_tutor_verdict(context(), nullptr);
+    show_tutor_verdict(ctx, nullptr);
     EXPECT_TRUE(seen);
     EXPECT_EQ(state.tutor_efficiency, 107);
 }
