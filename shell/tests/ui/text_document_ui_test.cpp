@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -632,57 +632,107 @@ TEST_F(TextDocumentUi, InformationWindowShowsTheFiguresOfTheText)
     EXPECT_TRUE(seen);
 }
 
-TEST_F(TextDocumentUi, DictionaryListsSortsSavesAndPrintsTheWords)
+// The dictionary window's controls.
+struct Dictionary {
+    QListWidget* list = nullptr;
+    QLabel* md = nullptr; // the count of different words
+    QCheckBox* capitals = nullptr;
+    QRadioButton* by_letter = nullptr;
+    QRadioButton* by_frequency = nullptr;
+    QRadioButton* by_length = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* save = nullptr;
+
+    QStringList shown() const
+    {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    }
+};
+
+// A line of the list sorted by letter: the word, then its count.
+QString pad(const QString& word, const QString& count)
 {
-    dir.write_text(u"intro.txt"_s, fixture);
-    dir.write(u"mots.txt"_s, "ancien");
-    start();
-    ProgramState& state = intro->state();
-    bool seen = false;
-    test::on_next_modal([&](QWidget* w) {
-        seen = true;
+    return word.leftJustified(25, u' ') + count;
+}
+
+// The dictionary of the fixture text, opened from the menu.
+class DictionaryWindow : public TextDocumentUi {
+protected:
+    DictionaryWindow() { dir.write_text(u"intro.txt"_s, fixture); }
+
+    // Starts the program and runs check on the dictionary window while it is open. The
+    // window is closed with its own button afterwards, whatever check found, so a failed
+    // ASSERT in check ends only that check.
+    void with_dictionary(const std::function<void(QWidget* window, const Dictionary& d)>& check)
+    {
+        start();
+        bool seen = false;
+        test::on_next_modal([&](QWidget* w) {
+            seen = true;
+            const Dictionary d {w->findChild<QListWidget*>(u"liste3"_s),
+                w->findChild<QLabel*>(u"md"_s), w->findChild<QCheckBox*>(u"Check1"_s),
+                w->findChild<QRadioButton*>(u"Option1"_s),
+                w->findChild<QRadioButton*>(u"Option2"_s),
+                w->findChild<QRadioButton*>(u"Option3"_s),
+                w->findChild<QPushButton*>(u"Commande2"_s),
+                w->findChild<QPushButton*>(u"Commande3"_s)};
+            if (d.list && d.md && d.capitals && d.by_letter && d.by_frequency && d.by_length
+                && d.print && d.save)
+                check(w, d);
+            else
+                ADD_FAILURE() << "a control of the dictionary window is missing";
+            if (auto* close = w->findChild<QPushButton*>(u"Commande1"_s))
+                close->click();
+            else
+                w->close();
+        });
+        item(u"dico"_s)->trigger();
+        EXPECT_TRUE(seen);
+    }
+};
+
+TEST_F(DictionaryWindow, ListsTheWordsInCapitalsByLetterWithTheirCounts)
+{
+    with_dictionary([this](QWidget* w, const Dictionary& d) {
         EXPECT_EQ(text(w->objectName()), "dictionn");
         EXPECT_EQ(text(w->windowTitle()), "Liste des mots de intro.txt");
-        auto* list = w->findChild<QListWidget*>(u"liste3"_s);
-        auto* md = w->findChild<QLabel*>(u"md"_s);
-        auto* capitals = w->findChild<QCheckBox*>(u"Check1"_s);
-        auto* by_frequency = w->findChild<QRadioButton*>(u"Option2"_s);
-        auto* by_length = w->findChild<QRadioButton*>(u"Option3"_s);
-        auto* by_letter = w->findChild<QRadioButton*>(u"Option1"_s);
-        ASSERT_TRUE(list && md && capitals && by_frequency && by_length && by_letter);
-        const auto shown = [list]() {
-            QStringList lines;
-            for (int i = 0; i < list->count(); ++i)
-                lines.append(list->item(i)->text());
-            return lines;
-        };
-        const auto pad = [](const QString& word, const QString& count) -> QString {
-            return word.leftJustified(25, u' ') + count;
-        };
-        EXPECT_TRUE(capitals->isChecked());
-        EXPECT_TRUE(by_letter->isChecked());
-        EXPECT_EQ(text(capitals->text()), "Majuscules");
+        EXPECT_TRUE(d.capitals->isChecked());
+        EXPECT_TRUE(d.by_letter->isChecked());
+        EXPECT_EQ(text(d.capitals->text()), "Majuscules");
         EXPECT_EQ(
             text(w->findChild<QLabel*>(u"Etiquette1"_s)->text()), text(u"Mots différents:"_s));
-        EXPECT_EQ(list->font().pointSizeF(), 9.75);
-        EXPECT_EQ(text(md->text()), "6");
-        EXPECT_EQ(shown(),
+        EXPECT_EQ(d.list->font().pointSizeF(), 9.75);
+        EXPECT_EQ(text(d.md->text()), "6");
+        EXPECT_EQ(d.shown(),
             (QStringList {pad(u"CHAT"_s, u"2"_s), pad(u"CHIEN"_s, u" 1"_s),
                 pad(u"COURT"_s, u" 1"_s), pad(u"DORT"_s, u" 1"_s), pad(u"LE"_s, u"3"_s),
                 pad(u"RÊVE"_s, u" 1"_s)}));
-        EXPECT_EQ(state.dictionary_built, 1);
+        EXPECT_EQ(intro->state().dictionary_built, 1);
+    });
+}
 
-        by_frequency->click();
-        EXPECT_EQ(shown(),
+TEST_F(DictionaryWindow, SortsByFrequencyAndByLength)
+{
+    with_dictionary([](QWidget*, const Dictionary& d) {
+        d.by_frequency->click();
+        EXPECT_EQ(d.shown(),
             (QStringList {u"01 CHIEN"_s, u"01 COURT"_s, u"01 DORT"_s, u"01 RÊVE"_s, u"02 CHAT"_s,
                 u"03 LE"_s}));
-        by_length->click();
-        EXPECT_EQ(shown(),
+        d.by_length->click();
+        EXPECT_EQ(d.shown(),
             (QStringList {u"02 LE"_s, u"04 CHAT"_s, u"04 DORT"_s, u"04 RÊVE"_s, u"05 CHIEN"_s,
                 u"05 COURT"_s}));
+    });
+}
 
-        // Printed in the order shown, under its header.
-        w->findChild<QPushButton*>(u"Commande2"_s)->click();
+TEST_F(DictionaryWindow, PrintsTheListInTheOrderShownUnderItsHeader)
+{
+    with_dictionary([this](QWidget*, const Dictionary& d) {
+        d.by_length->click();
+        d.print->click();
         ASSERT_EQ(printers.job_count(), 1);
         const QStringList page = printers.last_job().page_text(1);
         ASSERT_GE(page.size(), 6);
@@ -692,44 +742,56 @@ TEST_F(TextDocumentUi, DictionaryListsSortsSavesAndPrintsTheWords)
         EXPECT_EQ(text(page.at(3)), text(u"Nombre total de mots:  9 Mots différents:  6"_s));
         EXPECT_EQ(text(page.at(5)), "     02 LE");
         EXPECT_TRUE(printers.last_job().ended);
+    });
+}
 
-        // Capitals off: "Le" and "le" are two entries; the list goes back to letters.
-        capitals->click();
-        EXPECT_EQ(state.dictionary_upper, 0);
-        EXPECT_TRUE(by_letter->isChecked());
-        EXPECT_EQ(text(md->text()), "7");
-        EXPECT_EQ(shown(),
+// Capitals off: "Le" and "le" are two entries; the list goes back to letters.
+TEST_F(DictionaryWindow, WithoutCapitalsTwoSpellingsAreTwoEntriesSortedByLetter)
+{
+    with_dictionary([this](QWidget*, const Dictionary& d) {
+        d.by_length->click();
+        d.capitals->click();
+        EXPECT_EQ(intro->state().dictionary_upper, 0);
+        EXPECT_TRUE(d.by_letter->isChecked());
+        EXPECT_EQ(text(d.md->text()), "7");
+        EXPECT_EQ(d.shown(),
             (QStringList {pad(u"chat"_s, u"2"_s), pad(u"chien"_s, u" 1"_s),
                 pad(u"court"_s, u" 1"_s), pad(u"dort"_s, u" 1"_s), pad(u"le"_s, u" 1"_s),
                 pad(u"Le"_s, u"2"_s), pad(u"rêve"_s, u" 1"_s)}));
+    });
+}
 
-        // Saving: No to the overwrite question keeps the file; Yes writes the list.
-        auto* save = w->findChild<QPushButton*>(u"Commande3"_s);
-        EXPECT_EQ(text(save->text()), "Enregistrer");
+// No to the overwrite question keeps the file; Yes writes the list as shown.
+TEST_F(DictionaryWindow, SavesTheListShownAfterAskingBeforeAnOverwrite)
+{
+    dir.write(u"mots.txt"_s, "ancien");
+    with_dictionary([this](QWidget*, const Dictionary& d) {
+        d.capitals->click();
+        EXPECT_EQ(text(d.save->text()), "Enregistrer");
         prompter.choose_file(dir.file(u"mots.txt"_s));
         prompter.answer(Answer::No);
-        save->click();
+        d.save->click();
         EXPECT_EQ(dir.read(u"mots.txt"_s), QByteArray("ancien"));
         prompter.choose_file(dir.file(u"mots.txt"_s));
         prompter.answer(Answer::Yes);
-        save->click();
+        d.save->click();
         QByteArray expected;
-        for (const QString& line : shown())
+        for (const QString& line : d.shown())
             expected += cp1252::encode(line) + "\r\n";
         EXPECT_EQ(dir.read(u"mots.txt"_s), expected);
         EXPECT_TRUE(expected.contains("r\xeave"));
+    });
+}
 
-        // A list that cannot be written says so.
+TEST_F(DictionaryWindow, AListThatCannotBeWrittenSaysSo)
+{
+    with_dictionary([this](QWidget*, const Dictionary& d) {
         prompter.clear();
         prompter.choose_file(dir.file(u"absent/mots.txt"_s));
-        save->click();
+        d.save->click();
         EXPECT_EQ(text(prompter.texts()),
             text(u"Erreur lors d'une tentative de fermeture de fichier, réessayez."_s));
-
-        w->findChild<QPushButton*>(u"Commande1"_s)->click();
     });
-    item(u"dico"_s)->trigger();
-    EXPECT_TRUE(seen);
 }
 
 TEST_F(TextDocumentUi, PrintingTheTextAsksFirstAndPrintsItsFlow)
