@@ -32,6 +32,11 @@ struct VerdictCase {
     bool cheerful;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TutorVerdictTable : public ::testing::TestWithParam<VerdictCase> { };
 
 TEST_P(TutorVerdictTable, EfficiencyMessageAndAnimation)
@@ -63,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Tutor, TutorVerdictTable,
         // The animation changes at 50.
         VerdictCase {"efficiency_50", 9300, 100, 9300, 50, Str::reponds_bien_lis_plus_vite, true},
         VerdictCase {"efficiency_49", 9299, 100, 9299, 49, Str::reponds_bien_lis_plus_vite, false}),
-    [](const ::testing::TestParamInfo<VerdictCase>& c) { return std::string(c.param.name); });
+    test::CaseName());
 
 TEST(Tutor, TheVerdictCapsTheStateSpeedAndKeepsTheEfficiency)
 {
@@ -143,6 +148,11 @@ struct VerdictPartsCase {
     int advised;
 };
 
+void PrintTo(const VerdictPartsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AdviceVerdictTable : public ::testing::TestWithParam<VerdictPartsCase> { };
 
 TEST_P(AdviceVerdictTable, FirstSecondAndThirdParts)
@@ -196,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Advice, AdviceVerdictTable,
             "Bravo! Tu réponds bien; Essaie de lire un peu plus vite. Tu pourrais faire "
             "l'exercice",
             14}),
-    [](const ::testing::TestParamInfo<VerdictPartsCase>& c) { return std::string(c.param.name); });
+    test::CaseName());
 
 TEST(Advice, TheSpeedLineAndTheRecomputedEfficiency)
 {

@@ -158,6 +158,11 @@ struct ReadabilityCase {
     int expected;
 };
 
+void PrintTo(const ReadabilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::vector<ReadabilityCase> readability_cases()
 {
     // 30 words of 4 letters in 3 sentences; starting on a space gives token_count 61.

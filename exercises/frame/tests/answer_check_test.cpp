@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(AnswerCheck, JudgeTypedAnswer,
         AnswerCase {"empty_answer", u""_s, u"maison"_s, true, AnswerVerdict::wrong},
         AnswerCase {"empty_expected_never_near", u"chat"_s, u""_s, true, AnswerVerdict::wrong},
         AnswerCase {"spaces_expected_never_near", u"chat"_s, u"  "_s, true, AnswerVerdict::wrong}),
-    [](const ::testing::TestParamInfo<AnswerCase>& param_info) { return param_info.param.name; });
+    test::CaseName());
 
 ProgramState state_with(const QStringList& tokens)
 {

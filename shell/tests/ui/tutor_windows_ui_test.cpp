@@ -182,6 +182,11 @@ struct AdviceCondition {
     std::function<void(Program&)> spoil;
 };
 
+void PrintTo(const AdviceCondition& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AdviceConditions : public Program, public ::testing::WithParamInterface<AdviceCondition> { };
 
 // Counts every modal window that shows during ms and closes it.
@@ -221,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Tutor, AdviceConditions,
             [](Program& p) { p.main().menu_action(u"tuteur"_s)->setChecked(false); }},
         AdviceCondition {"advice_suppressed", [](Program& p) { p.state().advice_suppressed = 1; }},
         AdviceCondition {"text_hidden", [](Program& p) { p.main().text_box()->hide(); }}),
-    [](const ::testing::TestParamInfo<AdviceCondition>& c) { return std::string(c.param.name); });
+    test::CaseName());
 
 using Advice = Program;
 
@@ -247,6 +252,11 @@ struct LaunchCase {
     const char* shown;
     int launched;
 };
+
+void PrintTo(const LaunchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AdviceLaunches : public Program, public ::testing::WithParamInterface<LaunchCase> { };
 
@@ -277,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Tutor, AdviceLaunches,
         LaunchCase {"slot_12", 12, "Mémory (images)", 12},
         LaunchCase {"slot_13", 13, "Texte mélangé", 15},
         LaunchCase {"slot_14", 14, "Texte à corriger", 16}),
-    [](const ::testing::TestParamInfo<LaunchCase>& c) { return std::string(c.param.name); });
+    test::CaseName());
 
 TEST_F(Advice, TheWindowShowsTheGreetingTheTallyAndTheSpeed)
 {
@@ -523,6 +533,11 @@ struct AideCase {
     Str first;
     std::optional<Str> second;
 };
+
+void PrintTo(const AideCase& c, std::ostream* os)
+{
+    *os << c.window;
+}
 
 class AideWindows : public Program, public ::testing::WithParamInterface<AideCase> { };
 
