@@ -11,6 +11,7 @@
 #include "testsupport/modal.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
+#include "testsupport/started_program.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QAction>
@@ -99,24 +100,18 @@ struct Opened {
 
 // The program as it starts, on a text of two sentences, with every exercise window and
 // instructions window replaced by one that records what it was shown with.
-class Launcher : public ::testing::Test {
+class Launcher : public test::StartedProgram {
 protected:
     void SetUp() override
     {
         dir.write_text(u"intro.txt"_s, two_sentences);
-        StartupParameters p;
-        p.executable_dir = dir.path();
-        p.working_dir = dir.path();
-        p.runtime_dir = runtime.path();
-        p.version = {1, 2, 15};
-        intro = std::make_unique<Intro>(p, Services {prompter, clock, random, printers});
-        test::close_next_modal();
-        ASSERT_TRUE(intro->run());
-        main = intro->main_window();
-        frame = intro->frame();
-        strip = frame->strip();
-        texte1 = main->text_box();
-        features = main->findChild<Features*>();
+        start();
+        ASSERT_NE(intro, nullptr);
+        feuille1 = intro->main_window();
+        mdi1 = intro->frame();
+        strip = mdi1->strip();
+        texte1 = feuille1->text_box();
+        features = feuille1->findChild<Features*>();
         ASSERT_NE(features, nullptr);
         ASSERT_FALSE(texte1->isHidden());
         ASSERT_FALSE(strip->isHidden());
@@ -150,7 +145,7 @@ protected:
     void load(const QString& content)
     {
         intro->state().text_content = content;
-        ASSERT_TRUE(main->load_text());
+        ASSERT_TRUE(feuille1->load_text());
         prompter.clear();
     }
 
@@ -158,7 +153,7 @@ protected:
     void close_exercise()
     {
         texte1->show();
-        main->show_strip(true);
+        feuille1->show_strip(true);
     }
 
     void click_strip(int x, Qt::MouseButton button = Qt::LeftButton)
@@ -166,7 +161,7 @@ protected:
         QTest::mouseClick(strip, button, Qt::NoModifier, QPoint(x, 20));
     }
 
-    QAction* item(const QString& name) const { return main->menu_action(name); }
+    QAction* item(const QString& name) const { return feuille1->menu_action(name); }
 
     std::vector<int> opened_numbers() const
     {
@@ -176,15 +171,8 @@ protected:
         return out;
     }
 
-    TempProgramDir dir;
-    QTemporaryDir runtime;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingPrinters printers;
-    std::unique_ptr<Intro> intro;
-    Feuille1* main = nullptr;
-    MDI1* frame = nullptr;
+    Feuille1* feuille1 = nullptr;
+    MDI1* mdi1 = nullptr;
     PictureStrip* strip = nullptr;
     QPlainTextEdit* texte1 = nullptr;
     Features* features = nullptr;
@@ -282,7 +270,7 @@ TEST_F(Launcher, ARefusedStartSaysTheSameSentenceFromMenuStripAndTutorAndShowsTh
 
         item(c.menu_item)->trigger();
         click_strip(13 + 32 * (c.exercise - 1));
-        Q_EMIT main->exercise_launch_requested(c.exercise);
+        Q_EMIT feuille1->exercise_launch_requested(c.exercise);
 
         EXPECT_EQ(text(prompter.texts()), text(QStringList {c.message, c.message, c.message}));
         EXPECT_TRUE(opened.empty());
@@ -309,14 +297,14 @@ TEST_F(Launcher, IdenticalWordsFromTheStripAndTheTutorCheckTheExternalList)
     EXPECT_EQ(prompter.messages()[0].icon, Icon::Exclamation);
 
     dir.write_text(u"discrim.lim"_s, u"/face/race/café/sage/cage/rage/\r\n"_s.repeated(5));
-    Q_EMIT main->exercise_launch_requested(9);
+    Q_EMIT feuille1->exercise_launch_requested(9);
     EXPECT_EQ(text(prompter.last_text()), "Le fichier ne contient pas assez de mots!");
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(texte1->isHidden());
     EXPECT_FALSE(strip->isHidden());
 
     dir.write_text(u"discrim.lim"_s, u"/face/race/café/sage/cage/rage/\r\n"_s.repeated(6));
-    Q_EMIT main->exercise_launch_requested(9);
+    Q_EMIT feuille1->exercise_launch_requested(9);
     EXPECT_EQ(opened_numbers(), (std::vector<int> {9}));
 }
 
@@ -401,7 +389,7 @@ TEST_F(Launcher, ARightClickOnAPlainExerciseIconDoesNothing)
 
 TEST_F(Launcher, TheBubbleShowsOnlyWithInfoBullesAndHidesOverTheText)
 {
-    QLabel* bulle = frame->findChild<QLabel*>(u"bulle"_s);
+    QLabel* bulle = mdi1->findChild<QLabel*>(u"bulle"_s);
     ASSERT_NE(bulle, nullptr);
     QAction* bulleaide = item(u"bulleaide"_s);
     ASSERT_FALSE(bulleaide->isChecked());
@@ -414,7 +402,7 @@ TEST_F(Launcher, TheBubbleShowsOnlyWithInfoBullesAndHidesOverTheText)
     move_over(strip, QPoint(20, 20));
     ASSERT_FALSE(bulle->isHidden());
     EXPECT_EQ(text(bulle->text()), " Closure ");
-    const QPoint strip_top = strip->mapTo(frame, QPoint(0, 0));
+    const QPoint strip_top = strip->mapTo(mdi1, QPoint(0, 0));
     EXPECT_EQ(bulle->pos(), QPoint(35, strip_top.y()));
 
     move_over(strip, QPoint(540, 20)); // the gap
@@ -423,7 +411,7 @@ TEST_F(Launcher, TheBubbleShowsOnlyWithInfoBullesAndHidesOverTheText)
     move_over(strip, QPoint(610, 20));
     ASSERT_FALSE(bulle->isHidden());
     EXPECT_EQ(text(bulle->text()), text(u" Liste des groupes "_s));
-    EXPECT_LE(bulle->geometry().right(), frame->width() - 1) << "inside the frame";
+    EXPECT_LE(bulle->geometry().right(), mdi1->width() - 1) << "inside the frame";
     EXPECT_LT(bulle->geometry().right(), 610) << "not under the pointer";
 
     move_over(bulle, QPoint(2, 2));
@@ -436,7 +424,7 @@ TEST_F(Launcher, TheBubbleShowsOnlyWithInfoBullesAndHidesOverTheText)
     EXPECT_TRUE(bulle->isHidden());
     move_over(strip, QPoint(20, 20));
     ASSERT_FALSE(bulle->isHidden());
-    move_over(main, QPoint(3, 3));
+    move_over(feuille1, QPoint(3, 3));
     EXPECT_TRUE(bulle->isHidden());
 }
 
@@ -454,9 +442,7 @@ TEST_F(Launcher, TheBubbleGoesWithTheStrip)
 TEST_F(Launcher, AnExerciseNobodyRegisteredIsNotYetAvailable)
 {
     const ExerciseRegistry empty;
-    const InterfaceStrings strings = fill_interface_strings();
-    ExerciseLauncher launcher(
-        AppContext {intro->state(), strings, {prompter, clock, random, printers}}, *main, empty);
+    ExerciseLauncher launcher(context(), *feuille1, empty);
     intro->state().two_pupils = 0;
     EXPECT_FALSE(launcher.start_from_menu(u"a_deux"_s));
     EXPECT_FALSE(launcher.launch_exercise(16));
