@@ -1,7 +1,10 @@
 #pragma once
-// The program-wide record every window of the main program reads and writes.
-// Created at start with every field zero or empty; lives until the program ends.
-// Plain data: no behaviour, no globals; windows receive it through their context.
+// The program-wide record every window of the main program reads and writes: only what is
+// shared between windows or outlives one of them (what one run of an exercise needs lives
+// in that exercise's run object). Created at start with every field zero, false or empty;
+// lives until the program ends. Plain data: no behaviour, no globals; windows receive it
+// through their context. A field that a settings file stores keeps the width of its
+// record; a switch that never reaches a file is a bool.
 
 #include "pupils/group_averages.h"
 #include "pupils/pupil_flags.h"
@@ -34,7 +37,7 @@ struct ProgramState : TextCounts {
     std::int32_t pupil_record_no = 0;
     QString group_file; // "inconnue.lec", relative to program_dir
     std::int16_t pupil_count = 0;
-    std::int16_t results_dirty = 0;
+    bool results_dirty = false;   // an exercise result not yet saved into the group file
     GroupAverages group_averages; // of the current group, shown beside the pupil's results
 
     // The result of the exercise just finished.
@@ -45,11 +48,11 @@ struct ProgramState : TextCounts {
 
     // Settings files and preferences.
     QString default_group;
-    std::int16_t group_library = 0;
+    bool group_library = false; // the group has a library folder of its own
     QString library_choice;
     std::int16_t instructions_mode = 0;
-    std::int16_t instructions_open = 0;
-    std::int16_t advice_suppressed = 0;
+    bool instructions_open = false;
+    bool advice_suppressed = false;
     std::int16_t advised_exercise = 0;
     std::int16_t tutor_efficiency = 0;
     std::int16_t results_saving_protected = 0;
@@ -70,29 +73,22 @@ struct ProgramState : TextCounts {
     std::int32_t site_number = 0;
     QString site_name;
 
-    std::int16_t network_mode = 0;
-    std::int16_t dictionary_upper = 0;
+    bool network_mode = false;
+    bool dictionary_upper = false;
     std::int16_t launch_mode = 0;
-    std::int16_t strip_popup_open = 0;
+    bool strip_popup_open = false;
     std::int16_t memory_mode = 0;
     std::int16_t memory_level = 0;
 
-    // Scratch values shared by the exercise windows.
+    // Where the last exercise began picking its words in the text, and its step.
     std::int16_t pick_start = 0;
     std::int16_t pick_step = 0;
-    std::int16_t pick_index = 0;
-    std::int16_t item_count = 0;
-    std::int16_t mark_colour = 0;
-    QString tool_word_list;
 
     // Pupil in-use flag.
     std::shared_ptr<PupilFlag> held_flag; // the flag this station holds; null when none
     std::int32_t flag_file_no = 0;        // descriptor of the held flag's file, 0 when none
-    std::int32_t flag_record = 0;
-    std::int16_t flag_check_pending = 0;
+    bool flag_check_pending = false;
 
-    QString reply_text;
-    QString scratch_text;
     // The word the pupil clicked in the word-list hint (aide_exo); empty when none.
     QString transfert;
 

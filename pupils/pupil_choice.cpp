@@ -148,7 +148,7 @@ SaveOutcome save_results(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
     const Message question {s.pupil_name + u"\n\r"_s + t.save_question, QString(), Buttons::YesNo,
         Icon::None, Answer::Yes};
     if (prompter.ask(question) != Answer::Yes) {
-        s.results_dirty = 0;
+        s.results_dirty = false;
         release_flag(s);
         return SaveOutcome::declined;
     }
@@ -188,7 +188,7 @@ SaveOutcome save_results(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
         }
         if (!matched) {
             forget_name();
-            s.results_dirty = 0;
+            s.results_dirty = false;
             release_flag(s);
             return SaveOutcome::code_refused;
         }
@@ -214,7 +214,7 @@ SaveOutcome save_results(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
         if (appended != GroupOutcome::done)
             prompter.inform(t.progression_failed, Icon::Exclamation);
     }
-    s.results_dirty = 0;
+    s.results_dirty = false;
     release_flag(s);
     prompter.inform(t.saved);
     return SaveOutcome::saved;
@@ -224,13 +224,13 @@ void reset_to_new_pupil(PupilSession& s, const PupilTexts& t)
 {
     s.pupil_name = t.nouveau;
     reset_to_new(s.pupil, t.nouveau);
-    s.results_dirty = 0;
+    s.results_dirty = false;
     s.exercises_done = 0;
 }
 
 std::optional<QStringList> open_pupil_list(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
 {
-    if (s.results_dirty != 0 && !command_may_go_on(save_results(s, t, p)))
+    if (s.results_dirty && !command_may_go_on(save_results(s, t, p)))
         return std::nullopt;
     release_flag(s);
     reset_to_new_pupil(s, t);
@@ -267,7 +267,7 @@ ChooseOutcome choose_pupil(
     s.exercises_done = loaded.exercises_done;
     s.pupil_record_no = static_cast<std::int32_t>(loaded.record_no);
     s.pupil_name = loaded.record.name;
-    s.advice_suppressed = 0;
+    s.advice_suppressed = false;
     fold_readability(s.pupil, s.readability, ReadabilityTest::on_average);
     return ChooseOutcome::chosen;
 }
@@ -306,7 +306,7 @@ ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, c
         prompter.inform(t.password_wrong, Icon::Exclamation);
         return ListChange::cancelled;
     }
-    s.flag.flag_check_pending = 1;
+    s.flag.flag_check_pending = true;
     QString error;
     const FlagOutcome flag = take_pupil_flag(s.flag, s.program_dir, name, s.group_file, &error);
     if (flag == FlagOutcome::in_use) {

@@ -70,9 +70,9 @@ struct PupilSession {
     PupilRecord& pupil;
     std::int32_t& pupil_record_no;
     std::int16_t& pupil_count;
-    std::int16_t& results_dirty;
+    bool& results_dirty;
     std::int16_t& exercises_done;
-    std::int16_t& advice_suppressed;
+    bool& advice_suppressed;
     FlagHolder flag;
     std::int16_t results_saving_protected;
     std::int32_t site_number;

@@ -166,8 +166,8 @@ FlagOutcome take_pupil_flag(FlagHolder holder, const QString& program_dir,
     const QString& pupil_name, const QString& group_file, QString* error)
 {
     const QString path = flag_file_path(program_dir, pupil_name, group_file);
-    const bool check_only = holder.flag_check_pending != 0;
-    holder.flag_check_pending = 0;
+    const bool check_only = holder.flag_check_pending;
+    holder.flag_check_pending = false;
 
     if (holder.held && holder.held->path() == path)
         return FlagOutcome::free;

@@ -87,7 +87,7 @@ private:
 struct FlagHolder {
     std::shared_ptr<PupilFlag>& held; // null while no flag is held
     std::int32_t& flag_file_no;       // the held file's descriptor, 0 when none
-    std::int16_t& flag_check_pending; // set by the delete button: the next check creates nothing
+    bool& flag_check_pending;         // set by the delete button: the next check creates nothing
 };
 
 // Takes the flag of that pupil in that group for this station. A flag held for another

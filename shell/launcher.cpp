@@ -191,7 +191,7 @@ LaunchPlan plan_menu_start(const QString& item, const ProgramState& state,
     check_start(start->exercise, true, state, strings, checks, plan);
     if (plan.refused())
         return plan;
-    if (!(start->instructions_skipped_from_strip && state.strip_popup_open != 0))
+    if (!(start->instructions_skipped_from_strip && state.strip_popup_open))
         plan.instructions = start->instructions.toString();
     plan.two_pupils = start->two_pupils;
     plan.launch_mode = start->launch_mode;

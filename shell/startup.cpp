@@ -47,12 +47,12 @@ void begin_program_state(ProgramState& state, const InterfaceStrings& strings,
 {
     state.version_text = version_text(version.major, version.minor, version.patch);
     state.text_language = strings.text_language();
-    state.advice_suppressed = 0;
+    state.advice_suppressed = false;
     state.program_dir = program_dir_of(executable_dir);
     state.program_drive = program_drive_of(state.program_dir);
     state.instructions_mode = 0;
-    state.instructions_open = 0;
-    state.network_mode = 1;
+    state.instructions_open = false;
+    state.network_mode = true;
 }
 
 void read_teacher_password(ProgramState& state)
@@ -73,12 +73,12 @@ void read_start_settings(ProgramState& state)
 void prepare_main_window_state(ProgramState& state, const InterfaceStrings& strings)
 {
     state.launch_mode = 1;
-    state.results_dirty = 0;
+    state.results_dirty = false;
     state.pupil_name = strings[Str::nouveau];
 
     read_default_group(state.program_dir, state);
     state.group_file = state.default_group;
-    state.group_library = has_group_library(state.program_dir, state.group_file) ? 1 : 0;
+    state.group_library = has_group_library(state.program_dir, state.group_file);
 
     // The in-use flags of the pupils live there; a file of that name is left alone and
     // the flags will report their own trouble.
@@ -124,8 +124,8 @@ StartText start_text_of(
 bool advice_due(const ProgramState& state, const InterfaceStrings& strings, bool text_visible,
     bool tutor_checked)
 {
-    return text_visible && state.pupil_name != strings[Str::nouveau] && state.instructions_open == 0
-        && tutor_checked && state.advice_suppressed == 0;
+    return text_visible && state.pupil_name != strings[Str::nouveau] && !state.instructions_open
+        && tutor_checked && !state.advice_suppressed;
 }
 
 int exercise_for_advice(int advised_exercise)

@@ -46,7 +46,6 @@ AnswerVerdict check_typed_answer(const QString& typed, qsizetype index, ProgramS
     const AnswerVerdict verdict = index >= 0 && index < state.tokens.count()
         ? judge_typed_answer(typed, state.tokens.at(index), state.error_correction != 0)
         : AnswerVerdict::wrong;
-    state.mark_colour = static_cast<std::int16_t>(mark_colour_of(verdict));
     if (verdict != AnswerVerdict::wrong)
         state.exercise_score = saturate_i16(static_cast<double>(state.exercise_score) + 1.0);
     return verdict;

@@ -21,9 +21,10 @@ AnswerVerdict judge_typed_answer(
 
 MarkColour mark_colour_of(AnswerVerdict verdict);
 
-// Judges typed against the token at index in state.tokens with state.error_correction:
-// sets state.mark_colour (2 right, 6 near, 12 wrong) and adds 1 to state.exercise_score
-// for right and near. An index outside the token list covers no word: the answer is wrong.
+// Judges typed against the token at index in state.tokens with state.error_correction and
+// adds 1 to state.exercise_score for right and near; the window marks the answer with
+// mark_colour_of the verdict (green right, olive near, red wrong). An index outside the token list
+// covers no word: the answer is wrong.
 AnswerVerdict check_typed_answer(const QString& typed, qsizetype index, ProgramState& state);
 
 } // namespace dorvel

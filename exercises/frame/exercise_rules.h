@@ -9,8 +9,8 @@
 
 namespace dorvel {
 
-// Colours of the standard 16-colour palette that the exercises mark answers with; the
-// number is what ProgramState::mark_colour holds.
+// Colours of the standard 16-colour palette that the exercises mark answers with, by their
+// number in that palette.
 enum class MarkColour : std::int16_t {
     black = 0,
     green = 2,

@@ -143,7 +143,7 @@ protected:
         ASSERT_EQ(choose(u"Anne"_s), ChooseOutcome::chosen);
         fold_slot_score(pupil, ResultSlot::cloze, 9);
         pupil.efficiency = 130;
-        results_dirty = 1;
+        results_dirty = true;
         prompter.script.clear();
     }
 };
@@ -157,10 +157,10 @@ TEST_F(PupilChoiceTest, ChoosingTakesTheFlagLoadsTheRecordAndFoldsTheReadability
     EXPECT_EQ(text(pupil_name), "Anne                ");
     EXPECT_EQ(pupil_record_no, 1);
     EXPECT_EQ(exercises_done, 2);
-    EXPECT_EQ(advice_suppressed, 0);
+    EXPECT_FALSE(advice_suppressed);
     ASSERT_TRUE(held_flag);
     EXPECT_TRUE(flag_is_held(flag_path(u"Anne"_s)));
-    EXPECT_EQ(results_dirty, 0);
+    EXPECT_FALSE(results_dirty);
     EXPECT_TRUE(prompter.script.messages().isEmpty());
 }
 
@@ -200,7 +200,7 @@ TEST_F(PupilChoiceTest, NoClearsTheResultsWritesNothingAndReleasesTheFlag)
     const Message& question = prompter.script.messages().first();
     EXPECT_EQ(text(question.text), "Anne                \n\rVeux-tu enregistrer tes résultats ?");
     EXPECT_EQ(question.buttons, Buttons::YesNo);
-    EXPECT_EQ(results_dirty, 0);
+    EXPECT_FALSE(results_dirty);
     EXPECT_EQ(dir.read(group_file), before);
     EXPECT_FALSE(held_flag);
     EXPECT_FALSE(QFile::exists(flag_path(u"Anne"_s)));
@@ -229,7 +229,7 @@ TEST_F(PupilChoiceTest, YesWritesTheRecordAppendsAPointAndOnlyThenLetsThePupilGo
     EXPECT_EQ(stored(), (QList<PupilRecord> {worked, pupil_with(u"Léa"_s, 0)}));
     EXPECT_EQ(
         progression(), (QList<ProgressionPoint> {progression_point(u"Anne"_s, 130, u"cm1.lec"_s)}));
-    EXPECT_EQ(results_dirty, 0);
+    EXPECT_FALSE(results_dirty);
     EXPECT_FALSE(held_flag);
     EXPECT_EQ(writing_notes, (QList<bool> {true, false}));
 }
@@ -246,7 +246,7 @@ TEST_F(PupilChoiceTest, AZeroEfficiencyAddsNoProgressionPoint)
 TEST_F(PupilChoiceTest, ANewPupilNamesThemselvesUntilTheNameCanBeStored)
 {
     pupil.efficiency = 90;
-    results_dirty = 1;
+    results_dirty = true;
     prompter.script.answer(Answer::Yes);
     prompter.script.type(u"Anne"_s);   // already in the group
     prompter.script.type(u"../Zoé"_s); // not a name that can be stored
@@ -271,11 +271,11 @@ TEST_F(PupilChoiceTest, AnEmptyNameSavesNothingAndKeepsTheResultsForTheNextTime)
     pupil_record_no = 7;
     for (const std::optional<QString>& answer : {std::optional<QString>(u""_s),
              std::optional<QString>(u"   "_s), std::optional<QString>()}) {
-        results_dirty = 1;
+        results_dirty = true;
         prompter.script.answer(Answer::Yes);
         prompter.script.type(answer);
         EXPECT_EQ(save(), SaveOutcome::unnamed);
-        EXPECT_EQ(results_dirty, 1);
+        EXPECT_TRUE(results_dirty);
         EXPECT_EQ(pupil_record_no, 7);
         EXPECT_EQ(stored().size(), 2);
         EXPECT_EQ(text(pupil_name), "nouveau");
@@ -287,7 +287,7 @@ TEST_F(PupilChoiceTest, AnEmptyNameSavesNothingAndKeepsTheResultsForTheNextTime)
     PupilSession s = session();
     PupilPrompts p = prompts();
     EXPECT_EQ(open_pupil_list(s, texts, p), std::nullopt);
-    EXPECT_EQ(results_dirty, 1);
+    EXPECT_TRUE(results_dirty);
 }
 
 TEST_F(PupilChoiceTest, ProtectedSavingGivesThreeTriesAtThePupilCode)
@@ -319,7 +319,7 @@ TEST_F(PupilChoiceTest, ProtectedSavingGivesThreeTriesAtThePupilCode)
 TEST_F(PupilChoiceTest, AProtectedNewPupilIsToldTheirCodeBeforeTypingIt)
 {
     results_saving_protected = 1;
-    results_dirty = 1;
+    results_dirty = true;
     prompter.script.answer(Answer::Yes);
     prompter.script.type(u"Zoé"_s);
     const std::int32_t code = pupil_code(u"Zoé"_s, group_file, site_number, site_name);
@@ -344,7 +344,7 @@ TEST_F(PupilChoiceTest, AWriteThatFailsKeepsTheResultsAndThePupil)
     EXPECT_EQ(text(prompter.script.texts()),
         "Anne                \n\rVeux-tu enregistrer tes résultats ? | " + text(texts.group_busy));
     EXPECT_EQ(prompter.script.messages().last().icon, Icon::Exclamation);
-    EXPECT_EQ(results_dirty, 1);
+    EXPECT_TRUE(results_dirty);
     EXPECT_EQ(pupil, worked);
     EXPECT_EQ(text(pupil_name), "Anne                ");
     EXPECT_TRUE(progression().isEmpty());
@@ -367,12 +367,12 @@ TEST_F(PupilChoiceTest, AGroupFileThatCannotBeWrittenKeepsTheResults)
     prompter.script.answer(Answer::Yes);
     EXPECT_EQ(save(), SaveOutcome::failed);
     EXPECT_EQ(text(prompter.script.last_text()), text(texts.group_unwritable));
-    EXPECT_EQ(results_dirty, 1);
+    EXPECT_TRUE(results_dirty);
 }
 
 TEST_F(PupilChoiceTest, ANewPupilNamedWhileTheGroupIsBusyIsAskedTheNameAgainNextTime)
 {
-    results_dirty = 1;
+    results_dirty = true;
     test::LockHolder other(dir.file(group_file));
     prompter.script.answer(Answer::Yes);
     prompter.script.type(u"Zoé"_s);
@@ -467,7 +467,7 @@ TEST_F(PupilListTest, DeletingAPupilNobodyWorksWithCreatesNoFlag)
     EXPECT_TRUE(flags_at_question.isEmpty()) << text(flags_at_question);
     EXPECT_EQ(stored(), (QList<PupilRecord> {pupil_with(u"Léa"_s, 0)}));
     EXPECT_EQ(pupil_count, 1);
-    EXPECT_EQ(flag_check_pending, 0);
+    EXPECT_FALSE(flag_check_pending);
     EXPECT_FALSE(held_flag);
 }
 
@@ -479,7 +479,7 @@ TEST_F(PupilListTest, AWrongTeacherPasswordDeletesNothing)
     EXPECT_EQ(text(prompter.script.last_text()), "Mot de passe incorrect!");
     EXPECT_EQ(prompter.script.messages().first().icon, Icon::Exclamation);
     EXPECT_EQ(stored().size(), 2);
-    EXPECT_EQ(flag_check_pending, 0);
+    EXPECT_FALSE(flag_check_pending);
 }
 
 TEST_F(PupilListTest, APupilAtWorkElsewhereIsNotDeletedAndTheNextChoiceGetsAFlag)
@@ -489,7 +489,7 @@ TEST_F(PupilListTest, APupilAtWorkElsewhereIsNotDeletedAndTheNextChoiceGetsAFlag
     EXPECT_EQ(remove(u"Léa"_s), ListChange::in_use);
     EXPECT_EQ(text(prompter.script.last_text()), "Cet élève est entrain de travailler! \r");
     EXPECT_EQ(stored().size(), 2);
-    EXPECT_EQ(flag_check_pending, 0);
+    EXPECT_FALSE(flag_check_pending);
     EXPECT_TRUE(flag_is_held(flag_path(u"Léa"_s)));
 
     EXPECT_EQ(choose(u"Anne"_s), ChooseOutcome::chosen);

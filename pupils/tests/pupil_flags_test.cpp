@@ -38,7 +38,7 @@ protected:
     const QString group = u"cm1.lec"_s;
     std::shared_ptr<PupilFlag> held;
     std::int32_t flag_file_no = 0;
-    std::int16_t pending = 0;
+    bool pending = false;
 };
 
 TEST(FlagFileName, PlainNamesStayReadableAndEveryOtherCharacterIsWrittenOut)

@@ -88,12 +88,12 @@ struct PupilFields {
     PupilRecord pupil;
     std::int32_t pupil_record_no = 0;
     std::int16_t pupil_count = 0;
-    std::int16_t results_dirty = 0;
+    bool results_dirty = false;
     std::int16_t exercises_done = 0;
-    std::int16_t advice_suppressed = 1;
+    bool advice_suppressed = true;
     std::shared_ptr<PupilFlag> held_flag;
     std::int32_t flag_file_no = 0;
-    std::int16_t flag_check_pending = 0;
+    bool flag_check_pending = false;
     std::int16_t results_saving_protected = 0;
     std::int32_t site_number = 1;
     QString site_name = QStringLiteral("ECOLE");

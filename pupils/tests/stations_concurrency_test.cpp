@@ -54,7 +54,7 @@ int work_as_station(const QString& program_dir, const QString& pupil)
         }
         fold_slot_score(station.pupil, ResultSlot::cloze, round % 11);
         station.pupil.efficiency = round;
-        station.results_dirty = 1;
+        station.results_dirty = true;
         PupilPrompts p {prompter, {}, {}, {}};
         SaveOutcome outcome = save_results(s, station.texts, p);
         for (int retry = 0; outcome == SaveOutcome::failed && retry < 20; ++retry)

@@ -124,7 +124,7 @@ PupilPrompts PupilDesk::prompts()
 
 bool PupilDesk::save_if_dirty()
 {
-    if (ctx_.state.results_dirty == 0)
+    if (!ctx_.state.results_dirty)
         return true;
     const TimersPaused paused(host_);
     PupilSession session = pupil_session(ctx_.state);

@@ -184,7 +184,7 @@ TEST(MenuStarts, OpenTheirExerciseAfterTheirInstructionsWithTheirSettings)
         SCOPED_TRACE(text(c.item));
         for (const bool popup : {false, true}) {
             ProgramState state = good_state();
-            state.strip_popup_open = popup ? 1 : 0;
+            state.strip_popup_open = popup;
             const LaunchPlan plan = plan_menu_start(c.item, state, strings(), checks());
             EXPECT_FALSE(plan.refused()) << text(plan.refusal);
             EXPECT_EQ(plan.exercise, c.exercise);

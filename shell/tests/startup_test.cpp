@@ -65,18 +65,18 @@ TEST(StartupState, FirstStepsSetVersionLanguageFolderAndSwitches)
 {
     const InterfaceStrings strings = fill_interface_strings();
     ProgramState state;
-    state.advice_suppressed = 1;
+    state.advice_suppressed = true;
     state.instructions_mode = 1;
-    state.instructions_open = 1;
+    state.instructions_open = true;
     begin_program_state(state, strings, u"/opt/ecole"_s, {1, 2, 15});
     EXPECT_EQ(text(state.version_text), "1.02.0015");
     EXPECT_EQ(text(state.text_language), text(u"Français"_s));
     EXPECT_EQ(text(state.program_dir), "/opt/ecole/");
     EXPECT_TRUE(state.program_drive.isEmpty());
-    EXPECT_EQ(state.advice_suppressed, 0);
+    EXPECT_FALSE(state.advice_suppressed);
     EXPECT_EQ(state.instructions_mode, 0);
-    EXPECT_EQ(state.instructions_open, 0);
-    EXPECT_EQ(state.network_mode, 1);
+    EXPECT_FALSE(state.instructions_open);
+    EXPECT_TRUE(state.network_mode);
 }
 
 TEST(StartupState, PasswordComesFromPwDatOrTheInstallationDefault)
@@ -155,18 +155,18 @@ protected:
 
 TEST_F(MainWindowState, AnEmptyFolderGetsTheUnknownGroupItsFileAndTheFlagsFolder)
 {
-    state.results_dirty = 1;
+    state.results_dirty = true;
     state.pupil_name = u"Paul"_s;
     state.pupil.speed = 900;
     prepare_main_window_state(state, strings);
 
     EXPECT_EQ(state.launch_mode, 1);
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(text(state.pupil_name), "nouveau");
     EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
     EXPECT_EQ(text(state.group_file), "inconnue.lec");
     EXPECT_EQ(text(state.default_group), "inconnue.lec");
-    EXPECT_EQ(state.group_library, 0);
+    EXPECT_FALSE(state.group_library);
     EXPECT_EQ(state.pupil_count, 0);
     EXPECT_TRUE(QFileInfo(dir.file(u"flags"_s)).isDir());
     EXPECT_TRUE(dir.exists(u"inconnue.lec"_s));
@@ -183,11 +183,11 @@ TEST_F(MainWindowState, TheDefaultGroupBringsItsLibraryAndItsPupilCount)
     prepare_main_window_state(state, strings);
 
     EXPECT_EQ(text(state.group_file), "cm1.lec");
-    EXPECT_EQ(state.group_library, 1);
-    EXPECT_EQ(text(library_caption(
-                  strings[Str::bibliotheque], state.group_file, state.group_library != 0)),
+    EXPECT_TRUE(state.group_library);
+    EXPECT_EQ(
+        text(library_caption(strings[Str::bibliotheque], state.group_file, state.group_library)),
         text(u"Bibliothèque: cm1"_s));
-    EXPECT_EQ(text(library_folder(state.program_dir, state.group_file, state.group_library != 0)),
+    EXPECT_EQ(text(library_folder(state.program_dir, state.group_file, state.group_library)),
         text(dir.path() + u"CM1/"_s));
     EXPECT_EQ(state.pupil_count, 2);
     // The flags folder found in another case is used, not doubled.
@@ -252,14 +252,14 @@ TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
         SCOPED_TRACE(text(c.group_file));
         state.group_file = c.group_file;
         state.group_library = 1 - c.library;
-        state.group_library = has_group_library(state.program_dir, state.group_file) ? 1 : 0;
+        state.group_library = has_group_library(state.program_dir, state.group_file);
         EXPECT_EQ(state.group_library, c.library);
         EXPECT_EQ(text(library_caption(
-                      strings[Str::bibliotheque], state.group_file, state.group_library != 0)),
+                      strings[Str::bibliotheque], state.group_file, state.group_library)),
             text(c.library == 1 ? u"Bibliothèque: cm1"_s : u"Bibliothèque"_s));
         if (c.library == 0) {
             EXPECT_EQ(
-                text(library_folder(state.program_dir, state.group_file, state.group_library != 0)),
+                text(library_folder(state.program_dir, state.group_file, state.group_library)),
                 text(dir.path()));
         }
     }

@@ -237,7 +237,7 @@ void conseil::on_sleep()
 {
     if (tuteur_ != nullptr)
         tuteur_->setChecked(false);
-    ctx_.state.advice_suppressed = 1;
+    ctx_.state.advice_suppressed = true;
     on_no();
 }
 
@@ -257,8 +257,7 @@ void show_advice(AppContext context, MainWindowHost& host)
 {
     auto* timer
         = host.main_widget()->findChild<QTimer*>(u"Minuterie1"_s, Qt::FindDirectChildrenOnly);
-    const Advice advice
-        = advise(context.state.pupil, context.state.results_dirty != 0, context.strings);
+    const Advice advice = advise(context.state.pupil, context.state.results_dirty, context.strings);
     if (advice.nothing_to_propose) {
         if (timer != nullptr)
             timer->stop();

@@ -40,7 +40,7 @@ consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
     const InterfaceStrings& strings = ctx_.strings;
     ProgramState& state = ctx_.state;
     setWindowTitle(strings[Str::consignes]);
-    state.instructions_open = 1;
+    state.instructions_open = true;
 
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -98,7 +98,7 @@ consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
 
 consignes::~consignes()
 {
-    ctx_.state.instructions_open = 0;
+    ctx_.state.instructions_open = false;
 }
 
 bool consignes::event(QEvent* event)
@@ -122,13 +122,13 @@ bool consignes::eventFilter(QObject* watched, QEvent* event)
 
 void consignes::closeEvent(QCloseEvent* event)
 {
-    ctx_.state.instructions_open = 0;
+    ctx_.state.instructions_open = false;
     QWidget::closeEvent(event);
 }
 
 void consignes::on_close_clicked()
 {
-    ctx_.state.instructions_open = 0;
+    ctx_.state.instructions_open = false;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
     else

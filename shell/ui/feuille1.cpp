@@ -207,7 +207,7 @@ void Feuille1::load(const StartText& start)
         prepare_main_window_state(state, ctx_.strings);
         eleve_->setText(ctx_.strings[Str::eleve_deux_points] + state.pupil_name);
         bib_->setText(library_caption(
-            ctx_.strings[Str::bibliotheque], state.group_file, state.group_library != 0));
+            ctx_.strings[Str::bibliotheque], state.group_file, state.group_library));
         groupe_->setText(ctx_.strings[Str::groupe_deux_points] + state.group_file);
         nom_texte_->setEnabled(false);
         minuterie1_->setInterval(tutor_interval_ms);
@@ -362,7 +362,7 @@ void Feuille1::on_tutor_tick()
 void Feuille1::on_tutor_clicked(bool checked)
 {
     if (checked)
-        ctx_.state.advice_suppressed = 0;
+        ctx_.state.advice_suppressed = false;
     if (minuterie1_->isActive())
         minuterie1_->stop();
     else
@@ -371,10 +371,10 @@ void Feuille1::on_tutor_clicked(bool checked)
 
 void Feuille1::on_quit()
 {
-    if (ctx_.state.results_dirty != 0) {
+    if (ctx_.state.results_dirty) {
         save_pupil();
         // A save that could not be made keeps the results in memory: the program goes on.
-        if (ctx_.state.results_dirty != 0)
+        if (ctx_.state.results_dirty)
             return;
     }
     remove_pupil_flag();
@@ -383,7 +383,7 @@ void Feuille1::on_quit()
 
 void Feuille1::on_frame_closing()
 {
-    if (ctx_.state.results_dirty != 0)
+    if (ctx_.state.results_dirty)
         save_pupil();
 }
 

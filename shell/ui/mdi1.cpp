@@ -45,7 +45,7 @@ MDI1::MDI1(AppContext context, QWidget* parent)
 
     // Load: no icon pressed (a new strip has none), no strip menu open, centred on the
     // screen.
-    ctx_.state.strip_popup_open = 0;
+    ctx_.state.strip_popup_open = false;
     resize(frame_width, frame_height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();

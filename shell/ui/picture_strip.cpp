@@ -119,9 +119,9 @@ void PictureStrip::pop_up_menu(int icon, const QPoint& global)
     // The item chosen runs its menu handler inside exec(); handlers that read
     // strip_popup_open skip their instructions window.
     const QPointer<PictureStrip> alive(this);
-    ctx_.state.strip_popup_open = 1;
+    ctx_.state.strip_popup_open = true;
     menu->exec(global);
-    ctx_.state.strip_popup_open = 0;
+    ctx_.state.strip_popup_open = false;
     if (alive)
         pressed_icon_ = 0;
 }

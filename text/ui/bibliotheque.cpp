@@ -20,7 +20,7 @@ bibliotheque::bibliotheque(AppContext context, const QString& folder, QWidget* f
 {
     setObjectName(u"bibliotheque"_s);
     setWindowTitle(library_caption(
-        ctx_.strings[Str::bibliotheque], ctx_.state.group_file, ctx_.state.group_library != 0));
+        ctx_.strings[Str::bibliotheque], ctx_.state.group_file, ctx_.state.group_library));
     setFixedSize(window_width, window_height);
     setModal(true);
     ctx_.state.library_choice = u".txt"_s;

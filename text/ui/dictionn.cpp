@@ -104,7 +104,7 @@ dictionn::dictionn(AppContext context, QWidget* parent)
     layout->addLayout(side);
 
     md_->setText(QString::number(ctx_.state.distinct_word_count));
-    ctx_.state.dictionary_upper = 1;
+    ctx_.state.dictionary_upper = true;
     build(true, DictionaryMode::alpha);
 
     resize(560, 400);
@@ -115,7 +115,7 @@ void dictionn::build(bool rebuild, DictionaryMode mode)
 {
     const WaitCursor hourglass;
     if (rebuild) {
-        entries_ = build_dictionary(ctx_.state.tokens, ctx_.state.dictionary_upper == 1);
+        entries_ = build_dictionary(ctx_.state.tokens, ctx_.state.dictionary_upper);
         ctx_.state.dictionary_built = 1;
     }
     lines_ = dictionary_lines(entries_, mode);
@@ -125,7 +125,7 @@ void dictionn::build(bool rebuild, DictionaryMode mode)
 
 void dictionn::on_capitals_clicked(bool checked)
 {
-    ctx_.state.dictionary_upper = checked ? 1 : 0;
+    ctx_.state.dictionary_upper = checked;
     build(true, DictionaryMode::alpha);
     option1_->setChecked(true);
     md_->setText(QString::number(lines_.size()));

@@ -183,8 +183,7 @@ void TextMenus::bib()
 {
     ProgramState& state = ctx_.state;
     state.library_choice = u".txt"_s;
-    const QString folder
-        = library_folder(state.program_dir, state.group_file, state.group_library != 0);
+    const QString folder = library_folder(state.program_dir, state.group_file, state.group_library);
     if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {
         ctx_.services.prompter.inform(u"La bibliothèque ne peut pas être ouverte : le dossier "_s
                 + QDir(folder).dirName() + u" est introuvable ou illisible."_s,

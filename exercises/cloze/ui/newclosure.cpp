@@ -227,7 +227,6 @@ void newclosure::start()
         const ClozeChoice& choice = run_->choice();
         s.pick_start = saturate_i16(choice.pick_start);
         s.pick_step = saturate_i16(choice.pick_step);
-        s.pick_index = s.pick_start;
 
         const QFont font = text_font();
         const QFontMetricsF metrics(font, canvas_);
@@ -332,12 +331,10 @@ void newclosure::next_word()
         return;
     ProgramState& s = state();
     const int slot = run_->current_slot();
-    s.reply_text = run_->box_text(slot);
+    const QString reply = run_->box_text(slot);
     MarkColour mark = MarkColour::red;
     if (const std::optional<qsizetype> index = run_->expected_index())
-        mark = mark_colour_of(check_typed_answer(s.reply_text, *index, s));
-    else
-        s.mark_colour = static_cast<std::int16_t>(MarkColour::red);
+        mark = mark_colour_of(check_typed_answer(reply, *index, s));
 
     const ClozeRun::Next next = run_->answer(mark, tutor_on());
     switch (next) {
@@ -390,7 +387,6 @@ void newclosure::close_box(int index)
     paint_box(box, palette_colour(15),
         palette_colour(run_->box_mark(index).value_or(MarkColour::red)), underlined);
     refresh_box(index);
-    s.pick_index = saturate_i16(static_cast<double>(s.pick_index) + s.pick_step);
     score_->setText(QString::number(s.exercise_score));
 }
 
@@ -450,7 +446,7 @@ void newclosure::finish_run()
 void newclosure::fold_results()
 {
     if (state().exercise_score > 0)
-        state().results_dirty = 1;
+        state().results_dirty = true;
 }
 
 bool newclosure::tutor_verdict_due()

@@ -73,22 +73,22 @@ ProgramState state_with(const QStringList& tokens)
     return state;
 }
 
-TEST(AnswerCheck, RightAndNearCountAndSetTheirColour)
+TEST(AnswerCheck, RightAndNearCountAndAreMarkedGreenAndOlive)
 {
     ProgramState state = state_with({u"Le"_s, u" "_s, u"chat"_s, u" "_s, u"dort"_s, u"."_s});
     state.error_correction = 1;
     state.exercise_score = 3;
 
     EXPECT_EQ(check_typed_answer(u"chat"_s, 2, state), AnswerVerdict::right);
-    EXPECT_EQ(state.mark_colour, 2);
+    EXPECT_EQ(mark_colour_of(AnswerVerdict::right), MarkColour::green);
     EXPECT_EQ(state.exercise_score, 4);
 
     EXPECT_EQ(check_typed_answer(u"Dort"_s, 4, state), AnswerVerdict::near);
-    EXPECT_EQ(state.mark_colour, 6);
+    EXPECT_EQ(mark_colour_of(AnswerVerdict::near), MarkColour::olive);
     EXPECT_EQ(state.exercise_score, 5);
 
     EXPECT_EQ(check_typed_answer(u"x"_s, 4, state), AnswerVerdict::wrong);
-    EXPECT_EQ(state.mark_colour, 12);
+    EXPECT_EQ(mark_colour_of(AnswerVerdict::wrong), MarkColour::red);
     EXPECT_EQ(state.exercise_score, 5);
 }
 
@@ -96,11 +96,9 @@ TEST(AnswerCheck, AnIndexOutsideTheListIsWrongWithoutReadingIt)
 {
     ProgramState state = state_with({u"Le"_s, u" "_s, u"chat"_s});
     state.error_correction = 1;
-    state.mark_colour = 2;
     for (const qsizetype index : {qsizetype(3), qsizetype(40), qsizetype(-1)}) {
         // An empty answer against a missing word is not "equal".
         EXPECT_EQ(check_typed_answer(u""_s, index, state), AnswerVerdict::wrong) << index;
-        EXPECT_EQ(state.mark_colour, 12);
         EXPECT_EQ(state.exercise_score, 0);
     }
 }

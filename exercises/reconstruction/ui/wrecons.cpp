@@ -462,7 +462,7 @@ void Wrecons::fold_results()
     ProgramState& s = state();
     if (run_ != nullptr
         && reconstruction_scored(two_pupils_, run_->words_to_find(), run_->tries())) {
-        s.results_dirty = 1;
+        s.results_dirty = true;
         const int score
             = reconstruction_score(run_->right_count(), run_->words_to_find(), run_->tries());
         fold_slot_score(s.pupil, ResultSlot::reconstruction, score, SlotRounding::truncate);

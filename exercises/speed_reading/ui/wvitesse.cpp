@@ -208,7 +208,7 @@ void Wvitesse::fold_results()
 {
     decide_result();
     if (recorded_)
-        state().results_dirty = 1;
+        state().results_dirty = true;
 }
 
 void Wvitesse::prepare_tutor_verdict()

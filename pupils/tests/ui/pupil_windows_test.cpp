@@ -269,7 +269,7 @@ TEST_F(PupilWindowsTest, PrintingTheListAsksTheTeacherPasswordFirst)
 
 TEST_F(PupilWindowsTest, UnsavedResultsAreOfferedFirstAndAnEmptyNameKeepsThemWithoutAList)
 {
-    state.results_dirty = 1;
+    state.results_dirty = true;
     fold_slot_score(state.pupil, ResultSlot::cloze, 7);
     const PupilRecord worked = state.pupil;
     prompter.answer(Answer::Yes);
@@ -277,7 +277,7 @@ TEST_F(PupilWindowsTest, UnsavedResultsAreOfferedFirstAndAnEmptyNameKeepsThemWit
     watch_for_modals();
     EXPECT_FALSE(desk.open_list(PupilListWindow::changer_eleve));
     EXPECT_FALSE(modal_opened);
-    EXPECT_EQ(state.results_dirty, 1);
+    EXPECT_TRUE(state.results_dirty);
     EXPECT_EQ(state.pupil, worked);
     EXPECT_TRUE(host.advice_timer()->isActive()) << "the tutor's timer runs again";
 }
@@ -287,19 +287,19 @@ TEST_F(PupilWindowsTest, ClosingTheFrameWaitsUntilTheResultsAreSaved)
     desk.guard_closing(host.frame_window());
     ASSERT_EQ(desk.choose(u"Anne"_s), ChooseOutcome::chosen);
     fold_slot_score(state.pupil, ResultSlot::cloze, 7);
-    state.results_dirty = 1;
+    state.results_dirty = true;
     {
         test::LockHolder other(dir.file(u"cm1.lec"_s));
         prompter.answer(Answer::Yes);
         EXPECT_FALSE(host.frame_window()->close());
         EXPECT_TRUE(host.frame_window()->isVisible());
         EXPECT_EQ(text(prompter.last_text()), text(desk.texts().group_busy));
-        EXPECT_EQ(state.results_dirty, 1);
+        EXPECT_TRUE(state.results_dirty);
     }
     prompter.answer(Answer::Yes);
     EXPECT_TRUE(host.frame_window()->close());
     EXPECT_EQ(text(prompter.last_text()), "Tes résultats sont enregistrés!");
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
 
     auto* note = qobject_cast<QLabel*>([] {
         for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -93,7 +93,7 @@ struct Opened {
     bool text_shown;
     bool strip_shown;
     std::int16_t two_pupils;
-    std::int16_t strip_popup_open;
+    bool strip_popup_open;
     std::int16_t memory_mode;
     std::int16_t memory_level;
 };
@@ -367,9 +367,9 @@ TEST_F(Launcher, ARightClickOnTheReconstructionOffersAloneAndTwoAndTwoSkipsTheIn
     EXPECT_EQ(text(offered), text(u"seul | à deux"_s));
     ASSERT_EQ(opened_numbers(), (std::vector<int> {2}));
     EXPECT_EQ(opened[0].two_pupils, 1);
-    EXPECT_EQ(opened[0].strip_popup_open, 1);
+    EXPECT_TRUE(opened[0].strip_popup_open);
     EXPECT_TRUE(instructions.isEmpty()) << text(instructions);
-    EXPECT_EQ(intro->state().strip_popup_open, 0);
+    EXPECT_FALSE(intro->state().strip_popup_open);
     EXPECT_EQ(strip->pressed_icon(), 0);
 
     // The same item from the menu bar shows the instructions.
@@ -384,7 +384,7 @@ TEST_F(Launcher, ARightClickOnAPlainExerciseIconDoesNothing)
     QTest::mouseRelease(strip, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(intro->state().strip_popup_open, 0);
+    EXPECT_FALSE(intro->state().strip_popup_open);
 }
 
 TEST_F(Launcher, TheBubbleShowsOnlyWithInfoBullesAndHidesOverTheText)

@@ -90,7 +90,7 @@ protected:
         item(u"changer"_s)->trigger();
         ASSERT_EQ(text(state().pupil_name.trimmed()), "Anne");
         fold_slot_score(state().pupil, ResultSlot::cloze, 8);
-        state().results_dirty = 1;
+        state().results_dirty = true;
     }
 };
 
@@ -143,13 +143,13 @@ TEST_F(PupilCommands, QuittingWithResultsThatCannotBeSavedKeepsTheProgramRunning
 {
     start();
     fold_slot_score(state().pupil, ResultSlot::cloze, 8); // nobody chosen
-    state().results_dirty = 1;
+    state().results_dirty = true;
     QSignalSpy ending(intro->main_window(), &Feuille1::program_ending);
     prompter.answer(Answer::Yes);
     prompter.type(u""_s);
     item(u"quitter"_s)->trigger();
     EXPECT_EQ(ending.count(), 0);
-    EXPECT_EQ(state().results_dirty, 1);
+    EXPECT_TRUE(state().results_dirty);
     EXPECT_TRUE(intro->frame()->isVisible());
 
     prompter.answer(Answer::Yes);
@@ -168,12 +168,12 @@ TEST_F(PupilCommands, ClosingTheFrameWhileTheGroupIsBusyKeepsItOpenWithTheResult
         prompter.answer(Answer::Yes);
         EXPECT_FALSE(intro->frame()->close());
         EXPECT_TRUE(intro->frame()->isVisible());
-        EXPECT_EQ(state().results_dirty, 1);
+        EXPECT_TRUE(state().results_dirty);
         EXPECT_TRUE(flag_is_held(flag(u"Anne"_s))) << "Anne is still at work here";
     }
     prompter.answer(Answer::Yes);
     EXPECT_TRUE(intro->frame()->close());
-    EXPECT_EQ(state().results_dirty, 0);
+    EXPECT_FALSE(state().results_dirty);
     EXPECT_TRUE(prompter.all_used());
 }
 
@@ -181,7 +181,7 @@ TEST_F(PupilCommands, UnloadingTheMainWindowLetsThePupilGo)
 {
     start();
     anne_works();
-    state().results_dirty = 0;
+    state().results_dirty = false;
     ASSERT_TRUE(flag_is_held(flag(u"Anne"_s)));
     intro.reset();
     EXPECT_FALSE(QFile::exists(flag(u"Anne"_s)));

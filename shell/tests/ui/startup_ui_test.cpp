@@ -86,7 +86,7 @@ TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
     EXPECT_EQ(text(state.program_dir), text(dir.path()));
     EXPECT_EQ(text(state.version_text), "1.02.0015");
     EXPECT_EQ(state.password_code, 15806);
-    EXPECT_EQ(state.network_mode, 1);
+    EXPECT_TRUE(state.network_mode);
     EXPECT_EQ(state.launch_mode, 1);
 
     EXPECT_EQ(text(enabled_items()), text(no_text_items));
@@ -366,16 +366,16 @@ TEST_F(Startup, TheTutorItemTogglesItsTimer)
     ProgramState& state = intro->state();
     ASSERT_TRUE(minuterie1->isActive());
 
-    state.advice_suppressed = 1;
+    state.advice_suppressed = true;
     tuteur->trigger();
     EXPECT_FALSE(tuteur->isChecked());
     EXPECT_FALSE(minuterie1->isActive());
-    EXPECT_EQ(state.advice_suppressed, 1);
+    EXPECT_TRUE(state.advice_suppressed);
 
     tuteur->trigger();
     EXPECT_TRUE(tuteur->isChecked());
     EXPECT_TRUE(minuterie1->isActive());
-    EXPECT_EQ(state.advice_suppressed, 0);
+    EXPECT_FALSE(state.advice_suppressed);
 
     // Unchecked by the instructions timer, the next click checks it and stops the timer.
     tuteur->setChecked(false);
@@ -459,17 +459,17 @@ TEST_F(Startup, LeavingSavesAChangedPupilAndReleasesItsFlag)
     EXPECT_EQ(ending.count(), 1);
     EXPECT_FALSE(intro->frame()->isVisible());
 
-    intro->state().results_dirty = 1;
+    intro->state().results_dirty = true;
     prompter.answer(Answer::No);
     item(u"quitter"_s)->trigger();
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(ending.count(), 2);
 
     // Closing the frame asks first; once answered nothing is left to save.
-    intro->state().results_dirty = 1;
+    intro->state().results_dirty = true;
     prompter.answer(Answer::No);
     intro->frame()->close();
-    EXPECT_EQ(intro->state().results_dirty, 0);
+    EXPECT_FALSE(intro->state().results_dirty);
     EXPECT_TRUE(prompter.all_used());
 }
 

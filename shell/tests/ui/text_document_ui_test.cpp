@@ -751,7 +751,7 @@ TEST_F(DictionaryWindow, WithoutCapitalsTwoSpellingsAreTwoEntriesSortedByLetter)
     with_dictionary([this](QWidget*, const Dictionary& d) {
         d.by_length->click();
         d.capitals->click();
-        EXPECT_EQ(intro->state().dictionary_upper, 0);
+        EXPECT_FALSE(intro->state().dictionary_upper);
         EXPECT_TRUE(d.by_letter->isChecked());
         EXPECT_EQ(text(d.md->text()), "7");
         EXPECT_EQ(d.shown(),

@@ -86,7 +86,7 @@ TEST_F(Instructions, TheInstructionsTimerShowsTheGroupsInstructionsOnce)
 
     consignes* w = instructions_window();
     EXPECT_EQ(text(w->windowTitle()), "Consignes");
-    EXPECT_EQ(state().instructions_open, 1);
+    EXPECT_TRUE(state().instructions_open);
     EXPECT_FALSE(timer(u"Timer1"_s)->isActive());
     EXPECT_TRUE(item(u"file"_s)->isEnabled());
     EXPECT_FALSE(item(u"tuteur"_s)->isChecked());
@@ -104,7 +104,7 @@ TEST_F(Instructions, TheInstructionsTimerShowsTheGroupsInstructionsOnce)
     EXPECT_EQ(intro->frame()->findChildren<consignes*>().size(), 1);
 
     QTest::mouseClick(w->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
-    EXPECT_EQ(state().instructions_open, 0);
+    EXPECT_FALSE(state().instructions_open);
     EXPECT_TRUE(QTest::qWaitFor([this]() { return instructions_window() == nullptr; }, 2000));
 }
 
@@ -133,7 +133,7 @@ TEST_F(Instructions, TheMenuShowsThePupilsGroupAndSilencesTheTutor)
 
     // Closed from its frame's close box, it no longer silences the tutor.
     qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
-    EXPECT_EQ(state().instructions_open, 0);
+    EXPECT_FALSE(state().instructions_open);
 }
 
 TEST_F(Instructions, AGroupWithoutInstructionsIsToldSo)
@@ -221,10 +221,12 @@ INSTANTIATE_TEST_SUITE_P(Tutor, AdviceConditions,
     ::testing::Values(AdviceCondition {"all_hold", [](Program&) {}},
         AdviceCondition {
             "no_pupil", [](Program& p) { p.state().pupil_name = p.strings[Str::nouveau]; }},
-        AdviceCondition {"instructions_open", [](Program& p) { p.state().instructions_open = 1; }},
+        AdviceCondition {
+            "instructions_open", [](Program& p) { p.state().instructions_open = true; }},
         AdviceCondition {"tutor_unchecked",
             [](Program& p) { p.main().menu_action(u"tuteur"_s)->setChecked(false); }},
-        AdviceCondition {"advice_suppressed", [](Program& p) { p.state().advice_suppressed = 1; }},
+        AdviceCondition {
+            "advice_suppressed", [](Program& p) { p.state().advice_suppressed = true; }},
         AdviceCondition {"text_hidden", [](Program& p) { p.main().text_box()->hide(); }}),
     test::CaseName());
 
@@ -311,7 +313,7 @@ TEST_F(Advice, TheWindowShowsTheGreetingTheTallyAndTheSpeed)
 
     // After an exercise, with figures.
     choose_pupil({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 25000, 80);
-    state().results_dirty = 1;
+    state().results_dirty = true;
     seen.clear();
     on_advice([&seen](QDialog* w) {
         seen.append(w->findChild<QLabel*>(u"Etiquette1"_s)->text());
@@ -343,7 +345,7 @@ TEST_F(Advice, NonAndClosingLaunchNothingAndStopTheTimer)
             QTest::qWaitFor([this]() { return !timer(u"Minuterie1"_s)->isActive(); }, 3000));
         QTest::qWait(50);
         EXPECT_EQ(state().advised_exercise, 0);
-        EXPECT_EQ(state().advice_suppressed, 0);
+        EXPECT_FALSE(state().advice_suppressed);
         EXPECT_TRUE(item(u"tuteur"_s)->isChecked());
     }
     EXPECT_EQ(launches.count(), 0);
@@ -355,7 +357,7 @@ TEST_F(Advice, TheSleepingOwlTurnsTheTutorOff)
     choose_pupil({});
     QSignalSpy launches(&main(), &Feuille1::exercise_launch_requested);
     on_advice([](QDialog* w) { click(w, u"SSCommand1"_s); });
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return state().advice_suppressed == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return state().advice_suppressed; }, 3000));
     QTest::qWait(50);
     EXPECT_FALSE(item(u"tuteur"_s)->isChecked());
     EXPECT_FALSE(timer(u"Minuterie1"_s)->isActive());

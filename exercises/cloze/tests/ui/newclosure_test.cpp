@@ -179,7 +179,6 @@ TEST_F(ClozeWindow, CoveredIndicesFollowTheFirstTokensKind)
         const ClozeChoice& choice = w->run()->choice();
         EXPECT_EQ(choice.pick_start, c.start);
         EXPECT_EQ(state.pick_start, c.start);
-        EXPECT_EQ(state.pick_index, c.start);
         EXPECT_EQ(state.pick_step, choice.pick_step);
         const bool sep = state.first_token_kind == u"sep"_s;
         for (const ClozeBox& box : choice.boxes) {
@@ -230,7 +229,6 @@ TEST_F(ClozeWindow, TypingKeepsToTheWordsLengthButAccentKeysAddBeyondIt)
     EXPECT_EQ(w->run()->current_slot(), 2);
     EXPECT_EQ(w->box(1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(str(child<QLabel>(u"newclosure_sc"_s)->text()), "1");
-    EXPECT_EQ(str(state.reply_text), str(word(1)));
 }
 
 TEST_F(ClozeWindow, FiveBoxesThreeRightOneNearScoreEight)
@@ -244,7 +242,6 @@ TEST_F(ClozeWindow, FiveBoxesThreeRightOneNearScoreEight)
     // Near: all letters there, one doubled.
     const QString covered = word(3);
     answer(covered.left(1).toUpper() + covered.mid(1));
-    EXPECT_EQ(state.mark_colour, 6);
     EXPECT_EQ(w->box(3)->palette().color(QPalette::WindowText), QColor(128, 128, 0));
     answer(u"x"_s);
     EXPECT_TRUE(w->run()->complete());
@@ -272,7 +269,7 @@ TEST_F(ClozeWindow, ScoreAndSpeedOfACompleteRunGoIntoTheRecord)
         SCOPED_TRACE(c.name);
         state.pupil = new_pupil_record(u"Paul"_s);
         state.exercises_done = 0;
-        state.results_dirty = 0;
+        state.results_dirty = false;
         load(three_hundred_tokens());
         newclosure* w = open_and_start();
         ASSERT_EQ(w->run()->slot_last(), 9);
@@ -293,7 +290,7 @@ TEST_F(ClozeWindow, ScoreAndSpeedOfACompleteRunGoIntoTheRecord)
         EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 0);
 
         click(u"commande1"_s);
-        EXPECT_EQ(state.results_dirty, 1);
+        EXPECT_TRUE(state.results_dirty);
         EXPECT_EQ(state.exercises_done, 1);
         EXPECT_EQ(average_of(state.pupil, ResultSlot::readability), 42);
         EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 1);
@@ -335,7 +332,7 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(str(w->box(0)->text()), str(right));
     EXPECT_EQ(str(state.transfert), str(right));
     click(u"Commande2"_s);
-    EXPECT_EQ(state.mark_colour, 2);
+    EXPECT_EQ(w->box(0)->palette().color(QPalette::WindowText), palette_colour(MarkColour::green));
     EXPECT_EQ(state.exercise_score, 1);
 
     // Box 1: wrong, the list left with "ok", wrong again: three words, the right one
@@ -367,7 +364,7 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(w->run()->current_slot(), 1);
     answer(u"xy"_s);
     EXPECT_EQ(w->run()->current_slot(), 2);
-    EXPECT_EQ(state.mark_colour, 12);
+    EXPECT_EQ(w->box(1)->palette().color(QPalette::WindowText), palette_colour(MarkColour::red));
     EXPECT_EQ(w->run()->hint_level(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -384,7 +381,7 @@ TEST_F(ClozeWindow, TheTickAfter900SecondsEndsTheExerciseAsFinDoes)
     clock.advance(1);
     w->clock().tick();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(state.results_dirty, 1) << "one right answer counted so far";
+    EXPECT_TRUE(state.results_dirty) << "one right answer counted so far";
     EXPECT_EQ(count_of(state.pupil, ResultSlot::cloze), 0) << "the run was not complete";
     EXPECT_EQ(state.exercises_done, 3);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 1);
@@ -421,7 +418,7 @@ TEST_F(ClozeWindow, FinBeforeCommencerFoldsOnlyTheReadabilityAndTheCount)
     QSignalSpy tutor(window.data(), &ExerciseFrame::tutor_verdict_requested);
     click(u"commande1"_s);
     EXPECT_EQ(tutor.count(), 0);
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(state.exercises_done, 3);
     PupilRecord expected = before;
     average_of(expected, ResultSlot::readability) = 42;

@@ -100,7 +100,7 @@ private:
     {
         log_.append(u"fold_results"_s);
         if (state().exercise_score > 0)
-            state().results_dirty = 1;
+            state().results_dirty = true;
     }
     bool tutor_verdict_due() override
     {
@@ -201,7 +201,6 @@ TEST_F(ExerciseFrameWindow, ARunFromStartToEndFoldsOnceAndGivesTheScreenBack)
     type_into(child(u"reponse"_s), u"chat"_s);
     click(u"Commande2"_s);
     EXPECT_EQ(state.exercise_score, 1);
-    EXPECT_EQ(state.mark_colour, 2);
 
     clock.advance(3);
     w->clock().tick();
@@ -213,7 +212,7 @@ TEST_F(ExerciseFrameWindow, ARunFromStartToEndFoldsOnceAndGivesTheScreenBack)
     EXPECT_EQ(log,
         (QStringList {
             u"tick 3"_s, u"fold_results"_s, u"fold_after_verdict"_s, u"clear_drawing"_s}));
-    EXPECT_EQ(state.results_dirty, 1);
+    EXPECT_TRUE(state.results_dirty);
     EXPECT_EQ(state.exercises_done, 1);
     EXPECT_TRUE(host.text_box()->isVisibleTo(host.main_widget()));
     EXPECT_TRUE(host.strip_shown());
@@ -236,7 +235,7 @@ TEST_F(ExerciseFrameWindow, FinBeforeCommencerRunsTheEndStepsWithoutTheTutor)
     click(u"commande1"_s);
     EXPECT_EQ(tutor.count(), 0);
     EXPECT_EQ(log, (QStringList {u"fold_results"_s, u"fold_after_verdict"_s, u"clear_drawing"_s}));
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
     settle();
     EXPECT_EQ(window, nullptr);
 }

@@ -201,7 +201,7 @@ TEST_F(ReconstructionWindow, FinScoresTheRunIntoSlotTwoAndTheReadabilityAndClose
              ScoreCase {"12 to find, 1 found, 30 tries", 1, 29, 0}}) {
         SCOPED_TRACE(c.name);
         state.pupil = new_pupil_record(u"Paul"_s);
-        state.results_dirty = 0;
+        state.results_dirty = false;
         host.advice_timer()->stop();
         load(twelve_words);
         Wrecons* w = open_and_start();
@@ -212,7 +212,7 @@ TEST_F(ReconstructionWindow, FinScoresTheRunIntoSlotTwoAndTheReadabilityAndClose
             propose(u"zut"_s);
         EXPECT_EQ(w->run()->tries(), 17 + (c.found == 1 ? 13 : 0));
         click(u"fin"_s);
-        EXPECT_EQ(state.results_dirty, 1);
+        EXPECT_TRUE(state.results_dirty);
         EXPECT_EQ(average_of(state.pupil, ResultSlot::reconstruction), c.score);
         EXPECT_EQ(count_of(state.pupil, ResultSlot::reconstruction), 1);
         EXPECT_EQ(average_of(state.pupil, ResultSlot::readability), 42);
@@ -246,7 +246,7 @@ TEST_F(ReconstructionWindow, FinWithNothingProposedFoldsNothing)
             click(u"commencer"_s);
         click(u"fin"_s);
         EXPECT_EQ(state.pupil, before);
-        EXPECT_EQ(state.results_dirty, 0);
+        EXPECT_FALSE(state.results_dirty);
         EXPECT_FALSE(host.advice_timer()->isActive());
         EXPECT_TRUE(host.text_box()->isVisibleTo(host.main_widget()));
         EXPECT_TRUE(prompter.texts().isEmpty());
@@ -295,7 +295,7 @@ TEST_F(ReconstructionWindow, TwoPupilsTakeTurnsAndTheWinnerIsAnnouncedWithoutARe
     prompter.clear();
     click(u"fin"_s);
     EXPECT_EQ(str(prompter.last_text()), "Bravo  Elève: 2! Tu as gagné !");
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::reconstruction), 0);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 0);
     EXPECT_EQ(state.exercises_done, 2);
@@ -320,7 +320,7 @@ TEST_F(ReconstructionWindow, TwoPupilsWithEqualPointsIsADrawAndAChosenPupilIsNot
     prompter.clear();
     click(u"fin"_s);
     EXPECT_EQ(prompter.texts(), QStringList {u"Match nul!"_s});
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
 }
 
 TEST_F(ReconstructionWindow, TheTutorOffersTheWordListThenTheJoker)

@@ -221,7 +221,7 @@ TEST_F(SpeedReadingWindow, FinAfterTenWordsFoldsScoreSpeedComprehensionAndReadab
     EXPECT_EQ(speed, 7500);
     EXPECT_EQ(percent, 70);
     EXPECT_TRUE(covered);
-    EXPECT_EQ(state.results_dirty, 1);
+    EXPECT_TRUE(state.results_dirty);
     EXPECT_EQ(average_of(state.pupil, ResultSlot::speed_reading), 7);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::speed_reading), 1);
     EXPECT_EQ(state.pupil.speed, 5400);
@@ -247,7 +247,7 @@ TEST_F(SpeedReadingWindow, FinRecordsFromEightAnsweredWordsWhenTimeHasPassed)
         {AnsweredCase {8, 50, true}, AnsweredCase {7, 50, false}, AnsweredCase {10, 0.2, false}}) {
         SCOPED_TRACE(testing::Message() << c.clicks << " clicks in " << c.seconds << " s");
         state.pupil = new_pupil_record(u"Paul"_s);
-        state.results_dirty = 0;
+        state.results_dirty = false;
         state.exercises_done = 2;
         host.menu_action(u"tuteur"_s)->setChecked(false);
         open();
@@ -257,7 +257,7 @@ TEST_F(SpeedReadingWindow, FinRecordsFromEightAnsweredWordsWhenTimeHasPassed)
         QSignalSpy tutor(window.data(), &ExerciseFrame::tutor_verdict_requested);
         child<QAbstractButton>(u"Commande1"_s)->click();
         EXPECT_EQ(tutor.count(), 0);
-        EXPECT_EQ(state.results_dirty, c.recorded ? 1 : 0);
+        EXPECT_EQ(state.results_dirty, c.recorded);
         EXPECT_EQ(count_of(state.pupil, ResultSlot::speed_reading), c.recorded ? 1 : 0);
         EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), c.recorded ? 1 : 0);
         EXPECT_EQ(state.exercises_done, c.recorded ? 3 : 2);
@@ -280,7 +280,7 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
     clock.advance(1);
     w->clock().tick();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(state.results_dirty, 0);
+    EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::speed_reading), 0);
     EXPECT_EQ(state.pupil.speed, 0) << "no speed from a time reset to 0";
     EXPECT_EQ(state.exercises_done, 2);
