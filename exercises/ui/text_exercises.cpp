@@ -6,6 +6,7 @@
 #include "exercises/mixed_text/mixed_text.h"
 #include "exercises/reconstruction/ui/wrecons.h"
 #include "exercises/speed_reading/ui/wvitesse.h"
+#include "exercises/tool_words/ui/newoutils.h"
 
 namespace dorvel {
 
@@ -15,6 +16,7 @@ ExerciseList text_exercises()
     return {
         cloze_exercise(),
         reconstruction_exercise(),
+        tool_words_exercise(),
         {5, {}, mixed_sentence_start_check},
         {6, {}, incomplete_sentence_start_check},
         speed_reading_exercise(),

@@ -1,0 +1,76 @@
+#include "exercises/frame/ui/text_canvas.h"
+
+#include "exercises/frame/ui/exercise_frame.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+
+TextCanvas::TextCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"dessin"_s);
+    setAccessibleName(u"Texte de l'exercice"_s);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, palette_colour(15));
+    setPalette(white);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TextCanvas::set_drawing(const QFont& font, QList<DrawnText> texts, double points_to_pixels)
+{
+    font_ = font;
+    texts_ = std::move(texts);
+    scale_ = points_to_pixels;
+    update();
+}
+
+void TextCanvas::clear_drawing()
+{
+    texts_.clear();
+    update();
+}
+
+QRect TextCanvas::to_pixels(const QRectF& points) const
+{
+    return QRect(static_cast<int>(points.left() * scale_),
+        static_cast<int>(points.top() * scale_) + top_margin,
+        std::max(6, static_cast<int>(std::ceil((points.width() - 1) * scale_))),
+        static_cast<int>(std::ceil(points.height() * scale_)));
+}
+
+void TextCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font_);
+    p.setPen(palette_colour(0));
+    const QFontMetricsF metrics(font_, this);
+    for (const DrawnText& t : std::as_const(texts_)) {
+        const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
+        p.drawText(at + QPointF(0, metrics.ascent()), t.text);
+    }
+}
+
+void TextCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT pressed();
+    event->accept();
+}
+
+BoxLayoutMetrics box_layout_metrics(const QFont& font, const QWidget* widget, double line_gap)
+{
+    const double scale = widget->logicalDpiY() / 72.0;
+    const QFontMetricsF metrics(font, widget);
+    return {[metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
+        metrics.height() / scale, line_gap};
+}
+
+} // namespace dorvel
