@@ -135,6 +135,12 @@ std::optional<CommaFields> read_comma_field_file(
     return read_comma_fields(bytes, limits);
 }
 
+QString list_base_name(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) : name;
+}
+
 QString cut_note(const CommaFields& read, const CommaFieldLimits& limits)
 {
     QStringList parts;

@@ -52,6 +52,11 @@ CommaFields read_comma_fields(QByteArrayView bytes, const CommaFieldLimits& limi
 std::optional<CommaFields> read_comma_field_file(
     const QString& path, const CommaFieldLimits& limits = {});
 
+// The base of the lists named after a text or a group: "conte.txt" gives "conte", the name
+// without its extension (from its last dot on, when the dot is not its first character); a
+// name without one is kept whole.
+QString list_base_name(const QString& name);
+
 // "Liste lue en partie, laissé de côté: ..." saying what was left out; empty when nothing
 // was cut.
 QString cut_note(const CommaFields& read, const CommaFieldLimits& limits = {});

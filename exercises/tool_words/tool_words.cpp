@@ -65,8 +65,7 @@ QString built_in_tool_words(ToolWordChoice choice)
 
 QString tool_word_base(const QString& text_name)
 {
-    const qsizetype dot = text_name.lastIndexOf(u'.');
-    return dot > 0 ? text_name.left(dot) : text_name;
+    return list_base_name(text_name);
 }
 
 std::optional<QString> tool_word_list_path(

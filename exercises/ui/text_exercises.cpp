@@ -1,6 +1,7 @@
 #include "exercises/ui/text_exercises.h"
 
 #include "exercises/cloze/ui/newclosure.h"
+#include "exercises/flash_words/ui/wflash.h"
 #include "exercises/incomplete_sentence/incomplete_sentence.h"
 #include "exercises/mixed_sentence/mixed_sentence.h"
 #include "exercises/mixed_text/mixed_text.h"
@@ -17,6 +18,7 @@ ExerciseList text_exercises()
         cloze_exercise(),
         reconstruction_exercise(),
         tool_words_exercise(),
+        flash_words_exercise(),
         {5, {}, mixed_sentence_start_check},
         {6, {}, incomplete_sentence_start_check},
         speed_reading_exercise(),
