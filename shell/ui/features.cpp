@@ -15,6 +15,7 @@
 #include "shell/ui/mdi1.h"
 #include "shell/ui/motpasse.h"
 #include "shell/ui/mp.h"
+#include "shell/ui/options.h"
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
@@ -42,6 +43,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_results();
     attach_text_document();
     attach_pupils();
+    attach_teacher_desk();
 }
 
 void Features::attach_text_document()
@@ -184,6 +186,13 @@ void Features::attach_pupils()
                     ctx_.strings[Str::mot_de_passe_incorrect], Icon::Exclamation);
         });
     }
+}
+
+void Features::attach_teacher_desk()
+{
+    if (QAction* pref = main_window_.menu_action(u"pref"_s))
+        connect(
+            pref, &QAction::triggered, this, [this]() { show_preferences(ctx_, main_window_); });
 }
 
 } // namespace dorvel
