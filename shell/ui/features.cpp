@@ -3,6 +3,7 @@
 #include "exercises/frame/ui/exercise_frame.h"
 #include "exercises/ui/text_exercises.h"
 #include "games/ui/word_games.h"
+#include "pupils/ui/group_desk.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
@@ -179,13 +180,6 @@ void Features::attach_pupils()
             window.exec();
         });
     }
-    if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s)) {
-        connect(creer_g, &QAction::triggered, this, [this]() {
-            if (!ask_teacher_password(ctx_, &main_window_))
-                ctx_.services.prompter.inform(
-                    ctx_.strings[Str::mot_de_passe_incorrect], Icon::Exclamation);
-        });
-    }
 }
 
 void Features::attach_teacher_desk()
@@ -193,6 +187,15 @@ void Features::attach_teacher_desk()
     if (QAction* pref = main_window_.menu_action(u"pref"_s))
         connect(
             pref, &QAction::triggered, this, [this]() { show_preferences(ctx_, main_window_); });
+
+    auto* groups = new GroupDesk(
+        ctx_, main_window_, *pupils_, [this]() { group_changed(); },
+        [this]() { return ask_teacher_password(ctx_, &main_window_); }, this);
+    connect(&main_window_, &Feuille1::group_list_requested, groups, &GroupDesk::open_classes);
+    if (QAction* changer_c = main_window_.menu_action(u"changer_c"_s))
+        connect(changer_c, &QAction::triggered, groups, &GroupDesk::open_changer_classe);
+    if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s))
+        connect(creer_g, &QAction::triggered, groups, &GroupDesk::open_creer_groupe);
 }
 
 } // namespace dorvel
