@@ -1,5 +1,7 @@
 #include "pupils/ui/group_desk.h"
 
+#include "platform/files.h"
+#include "pupils/group_export.h"
 #include "pupils/group_library.h"
 #include "pupils/ui/changer_classe.h"
 #include "pupils/ui/classes.h"
@@ -9,6 +11,8 @@
 #include <QAction>
 #include <QListView>
 #include <QStringListModel>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -129,6 +133,45 @@ void GroupDesk::open_creer_groupe()
         window.exec();
     }
     ctx_.state.group_file = group_at_open;
+}
+
+void GroupDesk::export_group()
+{
+    const InterfaceStrings& s = ctx_.strings;
+    const QString file_name = group_name_of(ctx_.state.group_file) + u".xls"_s;
+    if (ctx_.services.prompter.ask(Message {
+            s[Str::export_question] + file_name, {}, Buttons::YesNo, Icon::Question, Answer::No})
+        != Answer::Yes)
+        return;
+    const GroupFile group(files::resolve(ctx_.state.program_dir, ctx_.state.group_file));
+    const std::optional<QList<PupilRecord>> records = group.read_all();
+    const ExportHeader header {
+        {s[Str::nom_deux_points], s[Str::vitesse], s[Str::comprehension], s[Str::efficacite]},
+        {s[Str::closure], s[Str::reconstitution], s[Str::mots_outils], s[Str::mots_eclairs],
+            s[Str::phrase_melangee], s[Str::phrase_incomplete], s[Str::phrase_sans_espaces],
+            s[Str::lecture_rapide], s[Str::mots_identiques], s[Str::intrus],
+            s[Str::ordre_alphabetique], s[Str::memory], s[Str::texte_melange],
+            s[Str::texte_a_corriger]}};
+    QString error;
+    if (!records) {
+        ctx_.services.prompter.inform(
+            u"Le fichier du groupe ne peut pas être lu : rien n'a été exporté."_s,
+            Icon::Exclamation);
+    } else if (!write_export(files::resolve(ctx_.state.program_dir, file_name),
+                   export_bytes(header, *records), &error)) {
+        ctx_.services.prompter.inform(error
+                + u" L'export précédent est resté tel qu'il était (un tableur l'a peut-être "
+                  u"ouvert)."_s,
+            Icon::Exclamation);
+    } else {
+        ctx_.state.pupil_count = static_cast<std::int16_t>(std::clamp(group.count(), 0, 32767));
+    }
+    // The current pupil's work ends after the export, so unsaved results are not in it.
+    if (!end_pupil_work())
+        return;
+    back_to_new_pupil();
+    if (ctx_.state.instructions_mode == 0)
+        host_.set_tutor_on(true);
 }
 
 } // namespace dorvel

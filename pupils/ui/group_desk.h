@@ -43,6 +43,9 @@ public:
     void open_classes();
     void open_changer_classe();
     void open_creer_groupe();
+    // "Exporter résultats du groupe": asks, writes "<group>.xls" from the group file as
+    // stored, then ends the current pupil's work (saved after the export).
+    void export_group();
 
     // Makes the group current: the pupil "nouveau" with a fresh record, the menus, the
     // group's library.

@@ -196,6 +196,8 @@ void Features::attach_teacher_desk()
         connect(changer_c, &QAction::triggered, groups, &GroupDesk::open_changer_classe);
     if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s))
         connect(creer_g, &QAction::triggered, groups, &GroupDesk::open_creer_groupe);
+    if (QAction* resul_gr = main_window_.menu_action(u"resul_gr"_s))
+        connect(resul_gr, &QAction::triggered, groups, &GroupDesk::export_group);
 }
 
 } // namespace dorvel

@@ -117,5 +117,27 @@ TEST_F(GroupWindows, ManagementCreatesAGroupAndGivesTheCurrentGroupBack)
     EXPECT_EQ(prompter.last_text(), u"Mot de passe incorrect!"_s);
 }
 
+TEST_F(GroupWindows, TheExportHoldsTheStoredGroupAndEndsThePupilsWork)
+{
+    PupilRecord anne = new_pupil_record(u"Anne"_s);
+    anne.speed = 9500;
+    dir.write(u"cm1.lec"_s, encode_pupil_record(anne));
+    dir.write(u"cm1.xls"_s, "old");
+    prompter.answer(Answer::No);
+    groups.export_group();
+    EXPECT_EQ(dir.read(u"cm1.xls"_s), QByteArray("old"));
+    EXPECT_EQ(prompter.last_text(),
+        u"Exporte les résultats sous un format texte lisible par un tableur\nle fichier porte le "
+        u"nom: cm1.xls"_s);
+
+    prompter.answer(Answer::Yes);
+    groups.export_group();
+    const QList<QByteArray> lines = dir.read(u"cm1.xls"_s).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("Anne                \t 9500\t 0\t 0\t"));
+    EXPECT_EQ(state.pupil_name, u"nouveau"_s);
+    EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+}
+
 } // namespace
 } // namespace dorvel
