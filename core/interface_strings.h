@@ -324,6 +324,11 @@ enum class Str : int {
     liste_externe,
     groupe_par_defaut,
     fichier_hors_repertoire,
+    mot_de_passe_deux_points,
+    anagramme,
+    erreur_une_ou_deux_lettres,
+    affichage_d_une_consigne,
+    intrus_deux_points,
 
     count_
 };

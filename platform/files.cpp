@@ -163,6 +163,37 @@ bool create_empty_if_missing(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+bool create_new(const QString& path, QByteArrayView bytes, QString* error)
+{
+    const QString shown = QFileInfo(path).fileName();
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = u"Impossible de créer "_s + shown + u" : "_s + reason + u"."_s;
+        return false;
+    };
+    QFile file(path);
+    // NewOnly is O_EXCL: an existing name, even a dangling link, is never opened.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return fail(u"ce nom existe déjà"_s);
+        return fail(reason_of(file, path));
+    }
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.error() == QFileDevice::NoError
+                ? u"écriture impossible (disque plein ?)"_s
+                : reason_of(file, path);
+            file.close();
+            QFile::remove(path);
+            return fail(reason);
+        }
+        written += n;
+    }
+    return true;
+}
+
 void set_hidden(const QString& path)
 {
     Q_UNUSED(path);

@@ -45,6 +45,11 @@ bool write_atomically(const QString& path, QByteArrayView bytes, QString* error 
 // Creates an empty file when none exists; never truncates.
 bool create_empty_if_missing(const QString& path);
 
+// Creates a new file holding bytes, with exclusive creation: false (and *error says so)
+// when anything already bears that name, a link included, which is then left as it is.
+// A write that fails removes the file it created.
+bool create_new(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+
 // The Windows hidden attribute (settings files get it after each write) and its
 // removal: no-ops on Linux, where a file has no such attribute (a leading dot would
 // change its name).

@@ -266,4 +266,27 @@ GroupOutcome GroupFile::remove_record(const QString& name)
     return removed ? GroupOutcome::done : GroupOutcome::not_found;
 }
 
+GroupOutcome GroupFile::reset_results()
+{
+    GroupOutcome failure = GroupOutcome::done;
+    const auto lock = lock_group(path_, retry_, failure);
+    if (!lock)
+        return failure;
+    RecordFile file(path_, pupil_record_size);
+    if (!file.open())
+        return GroupOutcome::file_error;
+    const qint64 n = records_held(file.length());
+    QByteArray kept;
+    for (qint64 i = 1; i <= n; ++i) {
+        const QByteArray record = file.read(i);
+        if (is_empty_record(record))
+            continue;
+        // The name bytes as they are, every figure 0.
+        kept.append(record.left(pupil_name_width));
+        kept.append(QByteArray(pupil_record_size - pupil_name_width, '\0'));
+    }
+    file.close();
+    return files::write_atomically(path_, kept) ? GroupOutcome::done : GroupOutcome::file_error;
+}
+
 } // namespace dorvel

@@ -81,6 +81,10 @@ public:
     // the old group or the new one. not_found when no record bore the name (empty
     // records are still dropped).
     GroupOutcome remove_record(const QString& name);
+    // Rewrites the file with only the names of its pupils, in order, every figure 0 and
+    // empty records dropped, holding the lock while it reads and replaces the file in one
+    // rename.
+    GroupOutcome reset_results();
 
 private:
     QString path_;

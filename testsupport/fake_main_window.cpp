@@ -35,11 +35,14 @@ FakeMainWindow::FakeMainWindow()
 
     QMenu* texte = frame_.menuBar()->addMenu(u"Texte"_s);
     add(texte->menuAction(), u"file"_s);
+    add(texte->addAction(u"Modifier le texte"_s), u"modifier"_s);
     QMenu* exo = frame_.menuBar()->addMenu(u"Exercices"_s);
     add(exo->menuAction(), u"exo"_s);
     QMenu* eleve = frame_.menuBar()->addMenu(u"Elève:nouveau"_s);
     add(eleve->menuAction(), u"eleve"_s);
     add(eleve->addAction(u"Progression"_s), u"progression"_s)->setEnabled(false);
+    QMenu* groupe = frame_.menuBar()->addMenu(u"Groupe: inconnue.lec"_s);
+    add(groupe->menuAction(), u"groupe"_s);
     QMenu* options = frame_.menuBar()->addMenu(u"Options"_s);
     add(options->addAction(u"Assistant pédagogique"_s), u"tuteur"_s)->setCheckable(true);
     add(options->addAction(u"Impression d'exercices"_s), u"imp_exo"_s)->setCheckable(true);

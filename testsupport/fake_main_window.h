@@ -23,9 +23,9 @@ namespace dorvel::test {
 class FakeMainWindow final : public MainWindowHost {
 public:
     // The frame is shown, titled as with the text conte.txt, the text box and the strip
-    // shown. Menus: "Texte" (file), "Exercices" (exo), "Elève:nouveau" (eleve, with its
-    // disabled "Progression"), and "Options" with the unchecked switches "tuteur",
-    // "imp_exo" and "bulleaide".
+    // shown. Menus: "Texte" (file, with "modifier"), "Exercices" (exo), "Elève:nouveau"
+    // (eleve, with its disabled "Progression"), "Groupe: inconnue.lec" (groupe), and
+    // "Options" with the unchecked switches "tuteur", "imp_exo" and "bulleaide".
     FakeMainWindow();
     FakeMainWindow(const FakeMainWindow&) = delete;
     FakeMainWindow& operator=(const FakeMainWindow&) = delete;

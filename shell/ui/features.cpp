@@ -3,6 +3,7 @@
 #include "exercises/frame/ui/exercise_frame.h"
 #include "exercises/ui/text_exercises.h"
 #include "games/ui/word_games.h"
+#include "pupils/ui/group_desk.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
 #include "shell/startup.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/mdi1.h"
 #include "shell/ui/motpasse.h"
 #include "shell/ui/mp.h"
+#include "shell/ui/options.h"
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
 #include "text/ui/text_menus.h"
@@ -42,6 +44,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_results();
     attach_text_document();
     attach_pupils();
+    attach_teacher_desk();
 }
 
 void Features::attach_text_document()
@@ -177,13 +180,24 @@ void Features::attach_pupils()
             window.exec();
         });
     }
-    if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s)) {
-        connect(creer_g, &QAction::triggered, this, [this]() {
-            if (!ask_teacher_password(ctx_, &main_window_))
-                ctx_.services.prompter.inform(
-                    ctx_.strings[Str::mot_de_passe_incorrect], Icon::Exclamation);
-        });
-    }
+}
+
+void Features::attach_teacher_desk()
+{
+    if (QAction* pref = main_window_.menu_action(u"pref"_s))
+        connect(
+            pref, &QAction::triggered, this, [this]() { show_preferences(ctx_, main_window_); });
+
+    auto* groups = new GroupDesk(
+        ctx_, main_window_, *pupils_, [this]() { group_changed(); },
+        [this]() { return ask_teacher_password(ctx_, &main_window_); }, this);
+    connect(&main_window_, &Feuille1::group_list_requested, groups, &GroupDesk::open_classes);
+    if (QAction* changer_c = main_window_.menu_action(u"changer_c"_s))
+        connect(changer_c, &QAction::triggered, groups, &GroupDesk::open_changer_classe);
+    if (QAction* creer_g = main_window_.menu_action(u"creer_g"_s))
+        connect(creer_g, &QAction::triggered, groups, &GroupDesk::open_creer_groupe);
+    if (QAction* resul_gr = main_window_.menu_action(u"resul_gr"_s))
+        connect(resul_gr, &QAction::triggered, groups, &GroupDesk::export_group);
 }
 
 } // namespace dorvel

@@ -53,6 +53,9 @@ private:
     // Choosing and saving the pupil (the pupil list, the strip's pupil icon, quitting,
     // closing the frame), the teacher password and its change.
     void attach_pupils();
+    // The teacher's desk: the preferences, the group windows, the progression chart, the
+    // group's results and their export.
+    void attach_teacher_desk();
 
     AppContext ctx_;
     Feuille1& main_window_;

@@ -197,9 +197,23 @@ TEST_F(PupilCommands, GroupManagementAsksTheTeacherPassword)
     EXPECT_EQ(prompter.messages().last().icon, Icon::Exclamation);
 
     prompter.clear();
-    test::on_next_modal([](QWidget* w) { type_password(w, u"maitre"_s); });
+    QString opened;
+    // The management window once the password window has gone.
+    std::function<void(QWidget*)> close_management = [&](QWidget* w) {
+        if (w->objectName() != u"creer_groupe"_s) {
+            test::on_next_modal(close_management);
+            return;
+        }
+        opened = w->objectName();
+        w->close();
+    };
+    test::on_next_modal([&](QWidget* w) {
+        type_password(w, u"maitre"_s);
+        test::on_next_modal(close_management);
+    });
     item(u"creer_g"_s)->trigger();
     EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(text(opened), "creer_groupe");
 }
 
 TEST_F(PupilCommands, TheProfesseurItemOpensThePasswordChange)

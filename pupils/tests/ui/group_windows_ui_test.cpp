@@ -1,0 +1,143 @@
+// The group windows end to end: choosing a group, "Annuler", and the management window.
+#include "pupils/ui/group_desk.h"
+#include "pupils/ui/pupil_desk.h"
+
+#include "testsupport/modal.h"
+#include "testsupport/temp_program_dir.h"
+#include "testsupport/window_test.h"
+
+#include <QAbstractButton>
+#include <QListView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+class GroupWindows : public test::WindowTest<> {
+protected:
+    GroupWindows()
+    {
+        dir.write(u"cm1.lec"_s, {});
+        dir.write(u"CE2.LEC"_s, {});
+        state.program_dir = dir.path();
+        state.group_file = u"cm1.lec"_s;
+        state.pupil_name = u"Paul"_s;
+        state.pupil = new_pupil_record(u"Paul"_s);
+        state.pupil.efficiency = 77;
+        state.pupil.counts.fill(4);
+    }
+
+    // Acts in the next modal window, then runs the command that opens it.
+    void in_window(const std::function<void(QWidget*)>& act, void (GroupDesk::*command)())
+    {
+        test::on_next_modal([&act](QWidget* w) {
+            act(w);
+            if (w->isVisible())
+                w->close();
+        });
+        (groups.*command)();
+    }
+    static void click_row(QWidget* w, int row, bool twice = false)
+    {
+        auto* list = w->findChild<QListView*>(u"Fichier1"_s);
+        ASSERT_NE(list, nullptr);
+        const QModelIndex index = list->model()->index(row, 0);
+        Q_EMIT list->clicked(index);
+        if (twice)
+            Q_EMIT list->doubleClicked(index);
+    }
+
+    test::TempProgramDir dir;
+    test::FakeMainWindow host;
+    PupilDesk pupils {ctx, host, PasswordWindows {[]() { return true; }, {}}};
+    int changes = 0;
+    GroupDesk groups {ctx, host, pupils, [this]() { ++changes; }, [this]() { return password; }};
+    bool password = true;
+};
+
+TEST_F(GroupWindows, ChoosingAGroupMakesItCurrentWithAFreshPupil)
+{
+    in_window([](QWidget* w) { click_row(w, 0, true); }, &GroupDesk::open_changer_classe);
+    EXPECT_EQ(state.group_file, u"CE2.LEC"_s);
+    EXPECT_EQ(state.pupil_name, u"nouveau"_s);
+    EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+    EXPECT_EQ(host.menu_action(u"groupe"_s)->text(), u"Groupe: CE2.LEC"_s);
+    EXPECT_EQ(host.menu_action(u"eleve"_s)->text(), u"Elève:nouveau"_s);
+    EXPECT_FALSE(host.menu_action(u"progression"_s)->isEnabled());
+    EXPECT_EQ(changes, 1);
+
+    state.pupil.efficiency = 5;
+    in_window([](QWidget* w) { click_row(w, 1); }, &GroupDesk::open_classes);
+    EXPECT_EQ(state.group_file, u"cm1.lec"_s);
+    EXPECT_EQ(state.pupil.efficiency, 0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(GroupWindows, AnnulerKeepsTheGroupAndStartsTheRecordAfresh)
+{
+    for (void (GroupDesk::*command)() :
+        {&GroupDesk::open_classes, &GroupDesk::open_changer_classe}) {
+        state.pupil_name = u"Paul"_s;
+        state.pupil = new_pupil_record(u"Paul"_s);
+        state.pupil.efficiency = 77;
+        in_window(
+            [](QWidget* w) { w->findChild<QAbstractButton*>(u"Commande2"_s)->click(); }, command);
+        EXPECT_EQ(state.group_file, u"cm1.lec"_s);
+        EXPECT_EQ(state.pupil_name, u"nouveau"_s);
+        // The previous pupil's history can never be saved under another name.
+        EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+    }
+}
+
+TEST_F(GroupWindows, ManagementCreatesAGroupAndGivesTheCurrentGroupBack)
+{
+    prompter.type(u"cm2"_s);
+    in_window(
+        [this](QWidget* w) {
+            EXPECT_EQ(w->objectName(), u"creer_groupe"_s);
+            EXPECT_FALSE(w->findChild<QWidget*>(u"Frame2"_s)->isVisibleTo(w));
+            click_row(w, 1);
+            EXPECT_TRUE(w->findChild<QWidget*>(u"Frame2"_s)->isVisibleTo(w));
+            w->findChild<QAbstractButton*>(u"Option2"_s)->click();
+            w->findChild<QAbstractButton*>(u"Command1"_s)->click();
+            auto* list = w->findChild<QListView*>(u"Fichier1"_s);
+            EXPECT_EQ(list->model()->rowCount(), 3);
+            state.group_file = u"autre.lec"_s;
+            w->findChild<QAbstractButton*>(u"Commande1"_s)->click();
+        },
+        &GroupDesk::open_creer_groupe);
+    EXPECT_TRUE(dir.exists(u"cm2.lec"_s));
+    EXPECT_EQ(state.group_file, u"cm1.lec"_s);
+
+    password = false;
+    groups.open_creer_groupe();
+    EXPECT_EQ(prompter.last_text(), u"Mot de passe incorrect!"_s);
+}
+
+TEST_F(GroupWindows, TheExportHoldsTheStoredGroupAndEndsThePupilsWork)
+{
+    PupilRecord anne = new_pupil_record(u"Anne"_s);
+    anne.speed = 9500;
+    dir.write(u"cm1.lec"_s, encode_pupil_record(anne));
+    dir.write(u"cm1.xls"_s, "old");
+    prompter.answer(Answer::No);
+    groups.export_group();
+    EXPECT_EQ(dir.read(u"cm1.xls"_s), QByteArray("old"));
+    EXPECT_EQ(prompter.last_text(),
+        u"Exporte les résultats sous un format texte lisible par un tableur\nle fichier porte le "
+        u"nom: cm1.xls"_s);
+
+    prompter.answer(Answer::Yes);
+    groups.export_group();
+    const QList<QByteArray> lines = dir.read(u"cm1.xls"_s).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("Anne                \t 9500\t 0\t 0\t"));
+    EXPECT_EQ(state.pupil_name, u"nouveau"_s);
+    EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+}
+
+} // namespace
+} // namespace dorvel
