@@ -381,6 +381,7 @@ constexpr Entry entries[] = {
     {Str::groupe_par_defaut, u"Groupe par défaut:"},
     {Str::fichier_hors_repertoire,
         u"Il faudra saisir ce fichier, car il n'est pas dans le répertoire de Dorvel!"},
+    {Str::pas_de_mot_a_corriger, u"Ce texte n'a aucun mot que l'on puisse changer en erreur."},
 };
 
 // Each entry names its own slot, so a text slipped in or left out breaks the build

@@ -324,6 +324,7 @@ enum class Str : int {
     liste_externe,
     groupe_par_defaut,
     fichier_hors_repertoire,
+    pas_de_mot_a_corriger,
 
     count_
 };

@@ -17,8 +17,8 @@ protected:
 
 TEST_F(InterfaceStringsTest, HoldsTheTextLanguageAndEveryListedTextOnce)
 {
-    // The text language first, then the 285 texts of the windows.
-    constexpr int expected_texts = 1 + 285;
+    // The text language first, then the 286 texts of the windows.
+    constexpr int expected_texts = 1 + 286;
     EXPECT_EQ(static_cast<int>(Str::count_), expected_texts);
     ASSERT_EQ(strings.all().size(), expected_texts);
 
