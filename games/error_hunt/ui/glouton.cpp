@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -46,6 +47,29 @@ void paint_label(QLabel* label, const QColor& text, const QFont& font)
     label->setFont(font);
 }
 
+// A faulty word: its text drawn on the baseline of the canvas's own lines (a label would
+// centre it by its own metrics, a pixel or two off the line, and give the word away).
+class FaultLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // How far below the label's top the line's top lies, in pixels (under one).
+    void set_line_offset(double pixels) { offset_ = pixels; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QPointF(0, offset_ + QFontMetricsF(font(), this).ascent()), text());
+    }
+
+private:
+    double offset_ = 0;
+};
+
 QLabel* caption(QWidget* parent, const QString& text, const QString& name)
 {
     auto* label = new QLabel(text, parent);
@@ -79,7 +103,7 @@ glouton::glouton(AppContext& context, MainWindowHost& host)
     connect(canvas_, &TextCanvas::pressed, this, &glouton::click_elsewhere);
 
     for (int k = 0; k < 10; ++k) {
-        auto* label = new QLabel(canvas_);
+        auto* label = new FaultLabel(canvas_);
         label->setObjectName(u"Etiquette1"_s + QString::number(k));
         label->setAccessibleName(u"Mot à vérifier "_s + QString::number(k + 1));
         label->setAutoFillBackground(true);
@@ -157,6 +181,8 @@ void glouton::lay_out_text()
             std::ceil(QFontMetricsF(font, label).horizontalAdvance(faulty_.at(k))));
         at.setWidth(std::max(at.width(), needed));
         label->setGeometry(at);
+        static_cast<FaultLabel*>(label)->set_line_offset(
+            layout_.boxes.at(k).top() * scale + TextCanvas::top_margin - at.top());
         label->show();
         label->raise();
     }

@@ -215,12 +215,15 @@ TEST_F(ErrorHuntWindow, ControlsAreNamedAndApartAtTheDesignSize)
     settle();
     EXPECT_EQ(test::overlapping_controls(w), QStringList());
     EXPECT_EQ(test::unnamed_controls(w), QStringList());
+    const QByteArray shot = qgetenv("DORVEL_SHOT"); // where to save the window, to look at it
+    if (!shot.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(shot) + u"-start.png"_s);
     for (int k = 0; k < w->placed(); ++k)
         click_label(w, k);
     EXPECT_TRUE(shown(u"Dessin1"_s));
     EXPECT_EQ(test::overlapping_controls(w), QStringList());
-    if (const QByteArray shot = qgetenv("DORVEL_SHOT"); !shot.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(shot));
+    if (!shot.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(shot) + u"-found.png"_s);
 }
 
 } // namespace
