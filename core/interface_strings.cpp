@@ -386,6 +386,7 @@ constexpr Entry entries[] = {
     {Str::erreur_une_ou_deux_lettres, u"erreur sur 1 ou 2 lettres"},
     {Str::affichage_d_une_consigne, u" affichage d'une consigne"},
     {Str::intrus_deux_points, u"Intrus:"},
+    {Str::pas_de_mot_a_corriger, u"Ce texte n'a aucun mot que l'on puisse changer en erreur."},
 };
 
 // Each entry names its own slot, so a text slipped in or left out breaks the build

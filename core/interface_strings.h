@@ -329,6 +329,7 @@ enum class Str : int {
     erreur_une_ou_deux_lettres,
     affichage_d_une_consigne,
     intrus_deux_points,
+    pas_de_mot_a_corriger,
 
     count_
 };

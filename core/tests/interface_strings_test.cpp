@@ -17,8 +17,8 @@ protected:
 
 TEST_F(InterfaceStringsTest, HoldsTheTextLanguageAndEveryListedTextOnce)
 {
-    // The text language first, then the 290 texts of the windows.
-    constexpr int expected_texts = 1 + 290;
+    // The text language first, then the 291 texts of the windows.
+    constexpr int expected_texts = 1 + 291;
     EXPECT_EQ(static_cast<int>(Str::count_), expected_texts);
     ASSERT_EQ(strings.all().size(), expected_texts);
 

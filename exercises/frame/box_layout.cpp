@@ -76,13 +76,16 @@ private:
             }
             new_line();
         }
-        draw(piece, layout);
+        draw(piece, layout, w);
     }
 
-    void draw(const QString& text, BoxedText& layout)
+    void draw(const QString& text, BoxedText& layout) { draw(text, layout, metrics_.width(text)); }
+
+    // width: the text's own, already measured (measuring is most of the layout's time).
+    void draw(const QString& text, BoxedText& layout, double width)
     {
         layout.texts.append({QPointF(x_, y_), text});
-        x_ += metrics_.width(text);
+        x_ += width;
     }
 
     // The length of piece up to its last closing mark, or 0 when it has none.

@@ -1,5 +1,6 @@
 #include "games/ui/word_games.h"
 
+#include "games/error_hunt/ui/glouton.h"
 #include "games/identical_words/identical_words.h"
 #include "games/memory/memory.h"
 
@@ -11,6 +12,7 @@ ExerciseList word_games()
     return {
         {9, {}, identical_words_start_check},
         {12, {}, word_memory_start_check},
+        error_hunt_exercise(),
     };
 }
 
