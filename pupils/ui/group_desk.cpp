@@ -7,6 +7,7 @@
 #include "pupils/ui/classes.h"
 #include "pupils/ui/creer_groupe.h"
 #include "pupils/ui/pupil_desk.h"
+#include "pupils/ui/resultats_groupe.h"
 
 #include <QAction>
 #include <QListView>
@@ -167,11 +168,25 @@ void GroupDesk::export_group()
         ctx_.state.pupil_count = static_cast<std::int16_t>(std::clamp(group.count(), 0, 32767));
     }
     // The current pupil's work ends after the export, so unsaved results are not in it.
+    end_current_pupil();
+}
+
+bool GroupDesk::end_current_pupil()
+{
     if (!end_pupil_work())
-        return;
+        return false;
     back_to_new_pupil();
     if (ctx_.state.instructions_mode == 0)
         host_.set_tutor_on(true);
+    return true;
+}
+
+void GroupDesk::show_group_results()
+{
+    if (!end_current_pupil())
+        return;
+    resultats_groupe window(ctx_, host_.main_widget());
+    window.exec();
 }
 
 } // namespace dorvel

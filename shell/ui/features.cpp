@@ -198,6 +198,8 @@ void Features::attach_teacher_desk()
         connect(creer_g, &QAction::triggered, groups, &GroupDesk::open_creer_groupe);
     if (QAction* resul_gr = main_window_.menu_action(u"resul_gr"_s))
         connect(resul_gr, &QAction::triggered, groups, &GroupDesk::export_group);
+    if (QAction* res_groupe = main_window_.menu_action(u"res_groupe"_s))
+        connect(res_groupe, &QAction::triggered, groups, &GroupDesk::show_group_results);
 }
 
 } // namespace dorvel
