@@ -135,6 +135,8 @@ TEST_F(GroupWindows, TheExportHoldsTheStoredGroupAndEndsThePupilsWork)
     const QList<QByteArray> lines = dir.read(u"cm1.xls"_s).split('\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith("Anne                \t 9500\t 0\t 0\t"));
+    // The spreadsheet beside it (its cells are read back in the workbook's own tests).
+    EXPECT_TRUE(dir.read(u"cm1.xlsx"_s).startsWith("PK"));
     EXPECT_EQ(state.pupil_name, u"nouveau"_s);
     EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
 }
