@@ -3,10 +3,12 @@
 #include "platform/files.h"
 #include "pupils/group_export.h"
 #include "pupils/group_library.h"
+#include "pupils/group_workbook.h"
 #include "pupils/ui/changer_classe.h"
 #include "pupils/ui/classes.h"
 #include "pupils/ui/creer_groupe.h"
 #include "pupils/ui/pupil_desk.h"
+#include "pupils/ui/resultats_groupe.h"
 
 #include <QAction>
 #include <QListView>
@@ -152,26 +154,50 @@ void GroupDesk::export_group()
             s[Str::lecture_rapide], s[Str::mots_identiques], s[Str::intrus],
             s[Str::ordre_alphabetique], s[Str::memory], s[Str::texte_melange],
             s[Str::texte_a_corriger]}};
-    QString error;
     if (!records) {
         ctx_.services.prompter.inform(
             u"Le fichier du groupe ne peut pas être lu : rien n'a été exporté."_s,
             Icon::Exclamation);
-    } else if (!write_export(files::resolve(ctx_.state.program_dir, file_name),
-                   export_bytes(header, *records), &error)) {
-        ctx_.services.prompter.inform(error
-                + u" L'export précédent est resté tel qu'il était (un tableur l'a peut-être "
-                  u"ouvert)."_s,
-            Icon::Exclamation);
     } else {
+        // The text export, then the same table as a spreadsheet beside it; each failure
+        // is told, and each old file stays whole.
+        QString error;
+        if (!write_export(files::resolve(ctx_.state.program_dir, file_name),
+                export_bytes(header, *records), &error)) {
+            ctx_.services.prompter.inform(error
+                    + u" L'export précédent est resté tel qu'il était (un tableur l'a "
+                      u"peut-être ouvert)."_s,
+                Icon::Exclamation);
+        }
+        const QString book_name = group_name_of(ctx_.state.group_file) + u".xlsx"_s;
+        if (!write_workbook(files::resolve(ctx_.state.program_dir, book_name), header, *records,
+                group_name_of(ctx_.state.group_file), &error)) {
+            ctx_.services.prompter.inform(error + u" ("_s + book_name
+                    + u") Le classeur précédent est resté tel qu'il était."_s,
+                Icon::Exclamation);
+        }
         ctx_.state.pupil_count = static_cast<std::int16_t>(std::clamp(group.count(), 0, 32767));
     }
     // The current pupil's work ends after the export, so unsaved results are not in it.
+    end_current_pupil();
+}
+
+bool GroupDesk::end_current_pupil()
+{
     if (!end_pupil_work())
-        return;
+        return false;
     back_to_new_pupil();
     if (ctx_.state.instructions_mode == 0)
         host_.set_tutor_on(true);
+    return true;
+}
+
+void GroupDesk::show_group_results()
+{
+    if (!end_current_pupil())
+        return;
+    resultats_groupe window(ctx_, host_.main_widget());
+    window.exec();
 }
 
 } // namespace dorvel

@@ -46,6 +46,8 @@ public:
     // "Exporter résultats du groupe": asks, writes "<group>.xls" from the group file as
     // stored, then ends the current pupil's work (saved after the export).
     void export_group();
+    // "Résultats du groupe": ends the current pupil's work, then shows resultats_groupe.
+    void show_group_results();
 
     // Makes the group current: the pupil "nouveau" with a fresh record, the menus, the
     // group's library.
@@ -61,6 +63,9 @@ private:
     // Saves and lets the pupil go; false when the save could not be made.
     bool end_pupil_work();
     void back_to_new_pupil();
+    // What the group results and the export do once the group is read: the pupil saved
+    // and let go, the record started afresh, the tutor on when no instructions show.
+    bool end_current_pupil();
 
     AppContext ctx_;
     MainWindowHost& host_;

@@ -3,10 +3,10 @@
 # shellcheck shell=bash disable=SC2034 # the lists are used by the scripts that source this
 
 # Building and running Dorvel32: the compiler, Qt, libsodium for the teacher password's
-# hash, the fonts of the strip's pictures and of the texts, and a virtual X server for a
-# machine without a display.
+# hash, libxlsxwriter for the group's spreadsheet, the fonts of the strip's pictures and
+# of the texts, and a virtual X server for a machine without a display.
 runtime_packages=(
-    build-essential cmake qt6-base-dev libgl-dev libsodium-dev pkgconf
+    build-essential cmake qt6-base-dev libgl-dev libsodium-dev libxlsxwriter-dev pkgconf
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth
 )
@@ -18,10 +18,12 @@ screenshot_packages=(
 )
 
 # What the tests add: GoogleTest and Google Benchmark, clang and its sanitizer and fuzzer
-# runtimes, clang-format for the format check.
+# runtimes, clang-format for the format check, openpyxl to read the group's spreadsheet
+# back.
 test_extra_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
+    python3-openpyxl
 )
 
 test_packages=("${runtime_packages[@]}" "${test_extra_packages[@]}")

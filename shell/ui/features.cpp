@@ -6,6 +6,7 @@
 #include "pupils/ui/group_desk.h"
 #include "pupils/ui/pupil_desk.h"
 #include "pupils/ui/resultats.h"
+#include "pupils/ui/w_progression.h"
 #include "shell/startup.h"
 #include "shell/ui/aide_windows.h"
 #include "shell/ui/conseil.h"
@@ -198,6 +199,11 @@ void Features::attach_teacher_desk()
         connect(creer_g, &QAction::triggered, groups, &GroupDesk::open_creer_groupe);
     if (QAction* resul_gr = main_window_.menu_action(u"resul_gr"_s))
         connect(resul_gr, &QAction::triggered, groups, &GroupDesk::export_group);
+    if (QAction* res_groupe = main_window_.menu_action(u"res_groupe"_s))
+        connect(res_groupe, &QAction::triggered, groups, &GroupDesk::show_group_results);
+    if (QAction* progression = main_window_.menu_action(u"progression"_s))
+        connect(progression, &QAction::triggered, this,
+            [this]() { show_progression(ctx_, main_window_); });
 }
 
 } // namespace dorvel

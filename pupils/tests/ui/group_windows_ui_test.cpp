@@ -135,8 +135,59 @@ TEST_F(GroupWindows, TheExportHoldsTheStoredGroupAndEndsThePupilsWork)
     const QList<QByteArray> lines = dir.read(u"cm1.xls"_s).split('\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith("Anne                \t 9500\t 0\t 0\t"));
+    // The spreadsheet beside it (its cells are read back in the workbook's own tests).
+    EXPECT_TRUE(dir.read(u"cm1.xlsx"_s).startsWith("PK"));
     EXPECT_EQ(state.pupil_name, u"nouveau"_s);
     EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+}
+
+TEST_F(GroupWindows, GroupResultsEndThePupilsWorkAndListTheGroupSorted)
+{
+    PupilRecord zoe = new_pupil_record(u"Zoé"_s);
+    zoe.speed = 9500;
+    zoe.comprehension = 80;
+    zoe.efficiency = 40;
+    dir.write(
+        u"cm1.lec"_s, encode_pupil_record(zoe) + encode_pupil_record(new_pupil_record(u"Anne"_s)));
+    state.instructions_mode = 0;
+    host.set_tutor_on(false);
+    in_window(
+        [this](QWidget* w) {
+            EXPECT_EQ(w->objectName(), u"resultats_groupe"_s);
+            EXPECT_EQ(w->accessibleName(), u"Résultats du groupe"_s);
+            // The pupil's work has ended before the window shows.
+            EXPECT_EQ(state.pupil_name, u"nouveau"_s);
+            auto* list = w->findChild<QListView*>(u"liste_eleves"_s);
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->font().fixedPitch());
+            EXPECT_EQ(w->focusWidget(), list);
+            ASSERT_EQ(list->model()->rowCount(), 2);
+            EXPECT_EQ(list->model()->index(0, 0).data().toString(),
+                u"Anne                 0       0       0"_s);
+            EXPECT_EQ(list->model()->index(1, 0).data().toString(),
+                u"Zoé                  9500    80      40"_s);
+            for (const QString& name :
+                {u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Command1"_s, u"Command2"_s})
+                EXPECT_FALSE(w->findChild<QWidget*>(name)->accessibleName().isEmpty())
+                    << name.toStdString();
+            // Tab goes from the list to "Imprimer", then to "Ok".
+            QWidget* next = list->nextInFocusChain();
+            while (list->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))
+                next = next->nextInFocusChain();
+            EXPECT_EQ(next, w->findChild<QWidget*>(u"Command2"_s));
+            w->findChild<QAbstractButton*>(u"Command2"_s)->click();
+            w->findChild<QAbstractButton*>(u"Command1"_s)->click();
+        },
+        &GroupDesk::show_group_results);
+    EXPECT_EQ(state.pupil, new_pupil_record(u"nouveau"_s));
+    EXPECT_EQ(state.pupil_count, 2);
+    EXPECT_TRUE(host.tutor_on());
+    ASSERT_EQ(printers.job_count(), 1);
+    const QStringList page = printers.last_job().page_text(1);
+    ASSERT_EQ(page.size(), 7);
+    EXPECT_EQ(page[1], u"     LISTE DES RESULTATS DES ELEVES DU GROUPE cm1.lec"_s);
+    EXPECT_EQ(page[6], u"     Zoé                  9500    80      40"_s);
+    EXPECT_TRUE(printers.last_job().ended);
 }
 
 } // namespace
