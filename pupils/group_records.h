@@ -1,0 +1,53 @@
+#pragma once
+// The records of a group file as one read of the whole file found them. Every scan of a
+// group (its names, the record bearing a name, its averages, the records a removal keeps)
+// reads the file once and works on these bytes in memory: a station on a network share
+// pays for one read, not for three system calls a record.
+
+#include "pupils/pupil_record.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace dorvel {
+
+class GroupRecords {
+public:
+    GroupRecords() = default;
+    // The bytes of the file as read. A cut-short last record counts as a record, its
+    // missing bytes read as zeros.
+    explicit GroupRecords(QByteArray bytes);
+
+    // Records held, a cut-short last one included.
+    qint64 size() const { return records_; }
+    // Bytes as read.
+    qint64 length() const { return bytes_.size(); }
+    // count_records: the length / 92 rounded to the nearest integer, halves to even.
+    std::int32_t count() const;
+
+    // Record n (from 1 to size()): always 92 bytes, valid while this object lives.
+    QByteArrayView record(qint64 record_no) const;
+    // The record with every field decoded.
+    PupilRecord decoded(qint64 record_no) const { return decode_pupil_record(record(record_no)); }
+
+    // The first record whose 20 name bytes are these (exact: letter case and trailing
+    // spaces count).
+    std::optional<qint64> find(QByteArrayView name_bytes) const;
+    // The names (20 characters, padded) of the records that are not empty, in order.
+    QStringList names() const;
+
+    // The bytes of the group without the records bearing that name and without empty
+    // records, in order; removed and dropped_empty say what went.
+    QByteArray without(QByteArrayView name_bytes, bool& removed, bool& dropped_empty) const;
+
+private:
+    QByteArray bytes_;
+    QByteArray last_; // a cut-short last record, padded with zeros
+    qint64 records_ = 0;
+};
+
+} // namespace dorvel
