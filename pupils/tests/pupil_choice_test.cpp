@@ -399,6 +399,20 @@ TEST_F(PupilChoiceTest, OpeningTheListLetsThePupilGoAndListsTheGroup)
     EXPECT_TRUE(prompter.script.messages().isEmpty()) << "nothing to save, nothing asked";
 }
 
+TEST_F(PupilChoiceTest, AGroupPastTheSixteenBitCountIsCountedTrue)
+{
+    QByteArray group;
+    for (int i = 0; i < 40000; ++i)
+        group += encode_pupil_record(new_pupil_record(u"Eleve %1"_s.arg(i)));
+    dir.write(group_file, group);
+    PupilSession s = session();
+    PupilPrompts p = prompts();
+    const std::optional<QStringList> names = open_pupil_list(s, texts, p);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 40000);
+    EXPECT_EQ(pupil_count, 40000);
+}
+
 class PupilListTest : public PupilChoiceTest {
 protected:
     AddedPupil add()
@@ -407,11 +421,11 @@ protected:
         PupilPrompts p = prompts();
         return add_pupil(s, texts, p);
     }
-    ListChange remove(const QString& name)
+    ListChange remove(const QString& name, std::optional<QStringList>* names_after = nullptr)
     {
         PupilSession s = session();
         PupilPrompts p = prompts();
-        return delete_pupil(s, texts, p, name);
+        return delete_pupil(s, texts, p, name, names_after);
     }
 };
 
@@ -428,6 +442,33 @@ TEST_F(PupilListTest, AddingAppendsAnEmptyRecordAndLeavesTheCurrentRecordAlone)
     EXPECT_EQ(text(pupil_name), "nouveau");
     EXPECT_EQ(pupil_count, 3);
     EXPECT_EQ(text(prompter.script.texts()), "nom de l'élève:");
+}
+
+TEST_F(PupilListTest, AChangeHandsTheListTheGroupAsItsReadFoundIt)
+{
+    // Another station added Marc: both changes show him, and the count follows.
+    write_group({pupil_with(u"Anne"_s, 120), pupil_with(u"Léa"_s, 0), pupil_with(u"Marc"_s, 0)});
+    prompter.script.type(u"Zoé"_s);
+    const AddedPupil added = add();
+    ASSERT_EQ(added.outcome, ListChange::done);
+    ASSERT_TRUE(added.names);
+    EXPECT_EQ(text(*added.names),
+        "Anne                 | Léa                  | Marc                 | Zoé                 ");
+    EXPECT_EQ(pupil_count, 4);
+
+    prompter.script.answer(Answer::Yes);
+    std::optional<QStringList> after;
+    EXPECT_EQ(remove(u"Anne                "_s, &after), ListChange::done);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(text(*after), "Léa                  | Marc                 | Zoé                 ");
+    EXPECT_EQ(pupil_count, 3);
+
+    // A refused name still read the group.
+    prompter.script.type(u"Marc"_s);
+    const AddedPupil refused = add();
+    EXPECT_EQ(refused.outcome, ListChange::refused);
+    ASSERT_TRUE(refused.names);
+    EXPECT_EQ(refused.names->size(), 3);
 }
 
 TEST_F(PupilListTest, TheSameNameTwiceIsRefusedButAnotherLetterCaseIsAnotherPupil)
