@@ -52,8 +52,8 @@ TEST(StripIcons, EachIconIsDrawnOnceASession)
             EXPECT_EQ(first.toImage(), render_strip_icon(icon, style).toImage());
         }
     }
-    EXPECT_NE(strip_icon(1, IconStyle::automatic).cacheKey(),
-        strip_icon(1, IconStyle::drawn).cacheKey());
+    EXPECT_NE(
+        strip_icon(1, IconStyle::automatic).cacheKey(), strip_icon(1, IconStyle::drawn).cacheKey());
 }
 
 } // namespace
