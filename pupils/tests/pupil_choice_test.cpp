@@ -453,7 +453,8 @@ TEST_F(PupilListTest, AChangeHandsTheListTheGroupAsItsReadFoundIt)
     ASSERT_EQ(added.outcome, ListChange::done);
     ASSERT_TRUE(added.names);
     EXPECT_EQ(text(*added.names),
-        "Anne                 | Léa                  | Marc                 | Zoé                 ");
+        "Anne                 | Léa                  | Marc                 | Zoé                "
+        " ");
     EXPECT_EQ(pupil_count, 4);
 
     prompter.script.answer(Answer::Yes);
