@@ -3,6 +3,10 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 namespace dorvel {
 
 GroupRecords::GroupRecords(QByteArray bytes)
@@ -27,13 +31,43 @@ QByteArrayView GroupRecords::record(qint64 record_no) const
     return QByteArrayView(bytes_).sliced((record_no - 1) * pupil_record_size, pupil_record_size);
 }
 
+bool GroupRecords::named(qint64 record_no, QByteArrayView name_bytes) const
+{
+    return std::memcmp(record(record_no).data(), name_bytes.data(), pupil_name_width) == 0;
+}
+
 std::optional<qint64> GroupRecords::find(QByteArrayView name_bytes) const
 {
+    if (name_bytes.size() != pupil_name_width)
+        return std::nullopt;
     for (qint64 n = 1; n <= records_; ++n) {
-        if (record(n).first(pupil_name_width) == name_bytes)
+        if (named(n, name_bytes))
             return n;
     }
     return std::nullopt;
+}
+
+std::int32_t GroupRecords::name_count() const
+{
+    qint64 named_records = 0;
+    for (qint64 n = 1; n <= records_; ++n)
+        named_records += is_empty_record(record(n)) ? 0 : 1;
+    return static_cast<std::int32_t>(
+        std::min<qint64>(named_records, std::numeric_limits<std::int32_t>::max()));
+}
+
+void GroupRecords::append(QByteArrayView record)
+{
+    if (!last_.isEmpty()) {
+        bytes_.resize((records_ - 1) * pupil_record_size);
+        bytes_.append(last_);
+        last_.clear();
+    }
+    QByteArray whole
+        = record.first(std::min<qsizetype>(record.size(), pupil_record_size)).toByteArray();
+    whole.resize(pupil_record_size, '\0');
+    bytes_.append(whole);
+    ++records_;
 }
 
 QStringList GroupRecords::names() const
@@ -57,7 +91,7 @@ QByteArray GroupRecords::without(
     kept.reserve(records_ * pupil_record_size);
     for (qint64 n = 1; n <= records_; ++n) {
         const QByteArrayView r = record(n);
-        if (r.first(pupil_name_width) == name_bytes)
+        if (name_bytes.size() == pupil_name_width && named(n, name_bytes))
             removed = true;
         else if (is_empty_record(r))
             dropped_empty = true;

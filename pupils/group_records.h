@@ -39,12 +39,22 @@ public:
     std::optional<qint64> find(QByteArrayView name_bytes) const;
     // The names (20 characters, padded) of the records that are not empty, in order.
     QStringList names() const;
+    // How many records are not empty: the length of names().
+    std::int32_t name_count() const;
 
     // The bytes of the group without the records bearing that name and without empty
     // records, in order; removed and dropped_empty say what went.
     QByteArray without(QByteArrayView name_bytes, bool& removed, bool& dropped_empty) const;
 
+    // The group once the record is appended (padded or cut to 92 bytes) after every
+    // record held, as GroupFile::append writes it: a cut-short last record is filled
+    // with zeros first.
+    void append(QByteArrayView record);
+
 private:
+    // Whether record n (from 1) starts with these 20 name bytes.
+    bool named(qint64 record_no, QByteArrayView name_bytes) const;
+
     QByteArray bytes_;
     QByteArray last_; // a cut-short last record, padded with zeros
     qint64 records_ = 0;

@@ -284,38 +284,42 @@ AddedPupil add_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
     Prompter& prompter = p.prompter;
     GroupFile group = group_of(s);
     // One read of the group gives the check of the name, the count and the list.
-    std::optional<QStringList> names;
+    std::optional<GroupRecords> records;
     const auto taken = [&](const QString& name) {
-        const std::optional<GroupRecords> records = group.scan();
+        records = group.scan();
         if (!records)
             return false;
-        names = records->names();
-        s.pupil_count = names_counted(*names);
+        s.pupil_count = records->name_count();
         return records->find(encode_pupil_name(name)).has_value();
     };
     const std::optional<QString> name = ask_new_name(prompter, t, taken, false);
     if (!name)
         return {ListChange::cancelled, {}, {}};
     if (name->isEmpty())
-        return {ListChange::refused, {}, names};
+        return {ListChange::refused, {}, std::move(records)};
 
-    const GroupOutcome appended = group.append(new_pupil_record(*name));
+    const PupilRecord added = new_pupil_record(*name);
+    const GroupOutcome appended = group.append(added);
     if (appended != GroupOutcome::done) {
         tell_group_failure(prompter, appended, t.list_busy, t.list_unwritable);
-        return {ListChange::failed, {}, names};
+        return {ListChange::failed, {}, std::move(records)};
     }
-    if (names)
-        names->append(*name);
-    s.pupil_count = s.pupil_count == std::numeric_limits<std::int32_t>::max() ? s.pupil_count
-                                                                              : s.pupil_count + 1;
+    if (records) {
+        records->append(encode_pupil_record(added));
+        s.pupil_count = records->name_count();
+    } else {
+        s.pupil_count = s.pupil_count == std::numeric_limits<std::int32_t>::max()
+            ? s.pupil_count
+            : s.pupil_count + 1;
+    }
     if (s.results_saving_protected != 0)
         prompter.inform(
             code_message(t, pupil_code(*name, s.group_file, s.site_number, s.site_name)));
-    return {ListChange::done, *name, names};
+    return {ListChange::done, *name, std::move(records)};
 }
 
 ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, const QString& name,
-    std::optional<QStringList>* names_after)
+    std::optional<GroupRecords>* group_after)
 {
     Prompter& prompter = p.prompter;
     if (!p.teacher_password_ok || !p.teacher_password_ok()) {
@@ -352,10 +356,9 @@ ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, c
             // Nothing was read under the lock: the group as it is now.
             after = group.scan();
         }
-        const QStringList names = after ? after->names() : QStringList();
-        s.pupil_count = names_counted(names);
-        if (names_after != nullptr)
-            *names_after = names;
+        s.pupil_count = after ? after->name_count() : 0;
+        if (group_after != nullptr)
+            *group_after = std::move(after);
         if (s.pupil_count == 0)
             s.pupil_name = t.nouveau;
     }

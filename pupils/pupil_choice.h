@@ -178,9 +178,9 @@ enum class ListChange {
 struct AddedPupil {
     ListChange outcome = ListChange::cancelled;
     QString name; // padded to 20 when added
-    // The group's names as this change left it, from the one read it made of the group
-    // (the added name last); empty when it did not read the group.
-    std::optional<QStringList> names;
+    // The group as this change left it, from the one read it made of the group (the
+    // added record last); empty when it did not read the group.
+    std::optional<GroupRecords> group;
 };
 
 // "Ajouter": asks the name and appends a new record with every figure 0 (the current
@@ -191,10 +191,10 @@ AddedPupil add_pupil(PupilSession& session, const PupilTexts& texts, PupilPrompt
 // "Supprimer": teacher password, the pupil's flag checked (a missing flag is not
 // created), the question, then the record removed. A flag taken over for the check is
 // deleted afterwards, whatever the answer. pupil_count follows the group file. When the
-// removal was tried, names_after (when given) receives the group's names as it left them,
-// from the read the removal made under its lock.
+// removal was tried, group_after (when given) receives the group as it left it, from the
+// read the removal made under its lock.
 ListChange delete_pupil(PupilSession& session, const PupilTexts& texts, PupilPrompts& prompts,
-    const QString& name, std::optional<QStringList>* names_after = nullptr);
+    const QString& name, std::optional<GroupRecords>* group_after = nullptr);
 
 // The list with the codes: a rule, the heading in 8 points, a rule, then from row 6 one
 // line per name in the given order, "name (code )"; a new page when the names pass the

@@ -151,7 +151,7 @@ void changer_eleve::on_add()
         return;
     // The list shows the group as the one read of the addition found it, other
     // stations' changes included.
-    refill(added.names ? *added.names : desk_.group_names());
+    refill(added.group ? added.group->names() : desk_.group_names());
 }
 
 void changer_eleve::on_delete()
@@ -161,12 +161,12 @@ void changer_eleve::on_delete()
         return;
     PupilSession session = pupil_session(desk_.context().state);
     PupilPrompts prompts = desk_.prompts();
-    std::optional<QStringList> names;
-    const ListChange outcome = delete_pupil(session, desk_.texts(), prompts, name, &names);
+    std::optional<GroupRecords> group;
+    const ListChange outcome = delete_pupil(session, desk_.texts(), prompts, name, &group);
     if (outcome == ListChange::done || outcome == ListChange::not_found)
         etiquette2_->clear();
-    if (names)
-        refill(*names);
+    if (group)
+        refill(group->names());
 }
 
 void changer_eleve::on_print()
