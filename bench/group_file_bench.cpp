@@ -12,7 +12,6 @@
 
 #include "bench/group_fixture.h"
 #include "core/program_state.h"
-#include "platform/le_bytes.h"
 #include "platform/prompter.h"
 #include "pupils/group_averages.h"
 #include "pupils/group_file.h"
@@ -81,25 +80,39 @@ QByteArray read_plainly(int fd)
     return bytes;
 }
 
+std::int32_t i32_at(const char* p)
+{
+    std::uint32_t v = 0;
+    std::memcpy(&v, p, 4); // little-endian, as the machine
+    return static_cast<std::int32_t>(v);
+}
+
+std::int16_t i16_at(const char* p)
+{
+    std::uint16_t v = 0;
+    std::memcpy(&v, p, 2);
+    return static_cast<std::int16_t>(v);
+}
+
 // The sums behind the group's averages, as plainly as they can be made.
 double fold_plainly(const QByteArray& bytes)
 {
     double speed = 0, comprehension = 0, measured = 0;
     std::array<double, 14> slot_sum {}, slot_pupils {};
     for (qsizetype at = 0; at + pupil_record_size <= bytes.size(); at += pupil_record_size) {
-        const QByteArrayView r = QByteArrayView(bytes).sliced(at, pupil_record_size);
-        if (r.front() == '\0')
+        const char* r = bytes.constData() + at;
+        if (r[0] == '\0')
             continue;
-        const std::int32_t s = std::min(le::get_i32(r, 20), 30000);
+        const std::int32_t s = std::min(i32_at(r + 20), 30000);
         if (s > 0) {
             speed += s;
-            comprehension += le::get_i32(r, 24);
+            comprehension += i32_at(r + 24);
             measured += 1;
         }
         for (int i = 0; i < 14; ++i) {
-            if (le::get_i16(r, 62 + 2 * i) > 0) {
+            if (i16_at(r + 62 + 2 * i) > 0) {
                 slot_sum[static_cast<std::size_t>(i)]
-                    += std::max<std::int16_t>(le::get_i16(r, 32 + 2 * i), 0);
+                    += std::max<std::int16_t>(i16_at(r + 32 + 2 * i), 0);
                 slot_pupils[static_cast<std::size_t>(i)] += 1;
             }
         }

@@ -111,12 +111,13 @@ void pupil_list_memory(benchmark::State& state)
         QApplication::processEvents();
         malloc_trim(0);
         const std::size_t before = mallinfo2().uordblks;
-        auto window = std::make_unique<changer_eleve>(
-            desk.desk, GroupFile(group.path()).list_names());
+        auto window
+            = std::make_unique<changer_eleve>(desk.desk, GroupFile(group.path()).list_names());
         window->show();
         QApplication::processEvents();
         const std::size_t after = mallinfo2().uordblks;
-        state.counters["bytes_per_name"] = (static_cast<double>(after) - static_cast<double>(before)) / n;
+        state.counters["bytes_per_name"]
+            = (static_cast<double>(after) - static_cast<double>(before)) / n;
         window.reset();
         QApplication::processEvents();
     }
