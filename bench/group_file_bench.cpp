@@ -3,7 +3,9 @@
 // in the same run:
 //   plain_read_and_fold   open, one read(2), close, then the averages folded from the bytes
 //   plain_locked_update   open, the whole-file lock, one read, the name compared in memory,
-//                         one pwrite(2) of a record, close: the least a save or an add does
+//                         one pwrite(2) of a record, close: the least a save does
+//   plain_locked_append   the same, the record written after the last: the least an add
+//                         does (the file put back between runs, as for the additions)
 //   plain_rewrite         the locked read, the records kept, a temporary file written and
 //                         synced, renamed over the group: the least a removal does
 // and the program's own: the group's averages (start-up and the results window), loading
@@ -194,6 +196,33 @@ void load_last_pupil(benchmark::State& state)
     }
 }
 BENCHMARK(load_last_pupil)->Apply(sizes);
+
+// As plain_locked_update, the record written after the last one, the file put back
+// between runs as for the additions.
+void plain_locked_append(benchmark::State& state)
+{
+    const Group group(static_cast<int>(state.range(0)));
+    const QByteArray path = group.native_path();
+    const QByteArray added = encode_pupil_record(new_pupil_record(u"Nouvelle eleve"_s));
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDWR);
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ::fcntl(fd, F_OFD_SETLK, &lock);
+        const QByteArray bytes = read_plainly(fd);
+        qsizetype at = 0;
+        while (at + pupil_record_size <= bytes.size()
+            && std::memcmp(bytes.constData() + at, added.constData(), pupil_name_width) != 0)
+            at += pupil_record_size;
+        benchmark::DoNotOptimize(::pwrite(fd, added.constData(), pupil_record_size, at));
+        ::close(fd);
+        state.PauseTiming();
+        group.restore();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(plain_locked_append)->Apply(sizes);
 
 void add_pupil_to_list(benchmark::State& state)
 {
