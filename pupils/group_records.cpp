@@ -24,13 +24,6 @@ std::int32_t GroupRecords::count() const
     return saturate_i32(round_half_even(static_cast<double>(bytes_.size()) / pupil_record_size));
 }
 
-QByteArrayView GroupRecords::record(qint64 record_no) const
-{
-    if (record_no == records_ && !last_.isEmpty())
-        return last_;
-    return QByteArrayView(bytes_).sliced((record_no - 1) * pupil_record_size, pupil_record_size);
-}
-
 bool GroupRecords::named(qint64 record_no, QByteArrayView name_bytes) const
 {
     return std::memcmp(record(record_no).data(), name_bytes.data(), pupil_name_width) == 0;

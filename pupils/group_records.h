@@ -30,7 +30,13 @@ public:
     std::int32_t count() const;
 
     // Record n (from 1 to size()): always 92 bytes, valid while this object lives.
-    QByteArrayView record(qint64 record_no) const;
+    QByteArrayView record(qint64 record_no) const
+    {
+        if (record_no == records_ && !last_.isEmpty())
+            return last_;
+        return QByteArrayView(bytes_).sliced(
+            (record_no - 1) * pupil_record_size, pupil_record_size);
+    }
     // The record with every field decoded.
     PupilRecord decoded(qint64 record_no) const { return decode_pupil_record(record(record_no)); }
 
