@@ -75,7 +75,10 @@ QByteArray RecordFile::read(qint64 record_no)
 
 std::optional<QByteArray> RecordFile::read_all_bytes()
 {
-    if (!file_.isOpen() || !file_.seek(0))
+    if (!file_.isOpen())
+        return std::nullopt;
+    // A file just opened is at its start: no seek to pay for.
+    if (file_.pos() != 0 && !file_.seek(0))
         return std::nullopt;
     const qint64 size = file_.size();
     QByteArray bytes(size, Qt::Uninitialized);

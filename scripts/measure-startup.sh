@@ -108,7 +108,9 @@ wait_for_window() {
             exit 1
         fi
         if (($(now_us) > deadline)); then
-            echo "$class showed no window within $timeout_s s. Its output:" >&2
+            echo "$class showed no ${other:+further }window within $timeout_s s. Its windows:" >&2
+            xwininfo -root -tree 2>&1 | grep -F "\"$class\"" >&2 || true
+            echo "Its output:" >&2
             cat "$dir/.log" >&2
             exit 1
         fi
@@ -174,10 +176,11 @@ measure_one() {
     main_ms=0
     main_kib=0
     if [[ $kind == dorvel ]]; then
-        # "Ok" is the about box's default button.
+        # "Ok" is the about box's default button. The box closes on the key press, so the
+        # release may find no window: that error is expected.
         local ok shown
         ok="$(now_us)"
-        xdotool key --window "$first" Return
+        xdotool key --window "$first" Return 2>/dev/null || true
         wait_for_window "$class" "$first"
         shown="$(now_us)"
         main_ms=$(((shown - ok + 500) / 1000))
