@@ -177,12 +177,19 @@ measure_one() {
     main_kib=0
     if [[ $kind == dorvel ]]; then
         # "Ok" is the about box's default button. The box closes on the key press, so the
-        # release may find no window: that error is expected.
+        # release may find no window and fail half-way; the release without a window then
+        # makes sure no Return stays held in the X server, whose repeats would press "Ok"
+        # in the next runs as soon as their box shows.
+        if ! xwininfo -id "$first" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "The about box of Dorvel32 closed before Return was pressed." >&2
+            exit 1
+        fi
         local ok shown
         ok="$(now_us)"
         xdotool key --window "$first" Return 2>/dev/null || true
         wait_for_window "$class" "$first"
         shown="$(now_us)"
+        xdotool keyup Return 2>/dev/null || true
         main_ms=$(((shown - ok + 500) / 1000))
         sleep "$settle"
         main_kib="$(awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status")"

@@ -1,7 +1,7 @@
 #pragma once
 // The list of a group's names that the pupil lists show. The names are held packed, one
 // string of every name and where each ends, and shown by a QListView of uniform rows: the
-// list fills in one step and costs some fifty bytes a name, where a QListWidget makes an
+// list fills in one step and costs about sixty bytes a name, where a QListWidget makes an
 // item of several hundred bytes for each name and fills in a time that grows with the
 // square of the group.
 
