@@ -36,7 +36,7 @@ struct ProgramState : TextCounts {
     PupilRecord pupil;
     std::int32_t pupil_record_no = 0;
     QString group_file; // "inconnue.lec", relative to program_dir
-    std::int16_t pupil_count = 0;
+    std::int32_t pupil_count = 0;
     bool results_dirty = false;   // an exercise result not yet saved into the group file
     GroupAverages group_averages; // of the current group, shown beside the pupil's results
 

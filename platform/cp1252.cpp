@@ -79,10 +79,10 @@ int code_of(QChar c)
 
 QString decode(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const char b : bytes)
-        out.append(QChar(static_cast<char16_t>(to_unicode(static_cast<unsigned char>(b)))));
+        *to++ = QChar(static_cast<char16_t>(to_unicode(static_cast<unsigned char>(b))));
     return out;
 }
 

@@ -2,19 +2,20 @@
 // Little-endian integer fields inside fixed-size records.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstdint>
 
 namespace dorvel::le {
 
-inline std::int16_t get_i16(const QByteArray& b, qsizetype at)
+inline std::int16_t get_i16(QByteArrayView b, qsizetype at)
 {
     const auto lo = static_cast<std::uint8_t>(b.at(at));
     const auto hi = static_cast<std::uint8_t>(b.at(at + 1));
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
-inline std::int32_t get_i32(const QByteArray& b, qsizetype at)
+inline std::int32_t get_i32(QByteArrayView b, qsizetype at)
 {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i)

@@ -73,6 +73,28 @@ QByteArray RecordFile::read(qint64 record_no)
     return record;
 }
 
+std::optional<QByteArray> RecordFile::read_all_bytes()
+{
+    if (!file_.isOpen())
+        return std::nullopt;
+    // A file just opened is at its start: no seek to pay for.
+    if (file_.pos() != 0 && !file_.seek(0))
+        return std::nullopt;
+    const qint64 size = file_.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file_.read(bytes.data() + got, size - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0) // cut short meanwhile: what is there
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 bool RecordFile::write(qint64 record_no, const QByteArray& data)
 {
     if (!file_.isOpen() || !file_.isWritable() || record_no < 1)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 namespace dorvel {
 
 class RecordFile {
@@ -35,6 +37,10 @@ public:
     // is cut). Writing past the end extends the file, the gap filled with zeros.
     // False when n < 1, the file is not open for writing or the write fails.
     bool write(qint64 record_no, const QByteArray& data);
+    // Every byte of the open file from its start, in one read: what it held at that
+    // moment, a cut-short last record included. Empty when the file is not open or the
+    // read fails.
+    std::optional<QByteArray> read_all_bytes();
     bool flush();
 
     // Locks bytes [start, start + length) of this open file (see ByteRangeLock). The

@@ -37,6 +37,8 @@ struct GroupAverages {
 // negative count stands for "no value yet"), with a negative average taken as 0. A slot
 // nobody did, and the figures when nobody has a speed, give 0.
 GroupAverages group_averages_of(const QList<PupilRecord>& records);
+// The same, folded from the stored bytes of a group as one read found them.
+GroupAverages group_averages_of(const GroupRecords& records);
 
 enum class GroupAveragesOutcome {
     computed,
@@ -51,8 +53,8 @@ struct GroupAveragesResult {
     std::int32_t record_count = 0;
 };
 
-// Reads every record of the group file (a cut-short last record reads with its missing
-// bytes as zeros, as everywhere else) and averages them. An empty or unreadable group
+// Reads the group file once (a cut-short last record reads with its missing bytes as
+// zeros, as everywhere else) and averages its records. An empty or unreadable group
 // gives zeros rather than the averages of the group shown before it.
 GroupAveragesResult compute_group_averages(const GroupFile& group);
 

@@ -100,14 +100,13 @@ std::unique_ptr<GroupLock> lock_group(
     return nullptr;
 }
 
-std::optional<qint64> find_in(RecordFile& file, const QByteArray& name_bytes)
+// Every record of an open file, in one read.
+std::optional<GroupRecords> scan_of(RecordFile& file)
 {
-    const qint64 n = records_held(file.length());
-    for (qint64 i = 1; i <= n; ++i) {
-        if (file.read(i).left(pupil_name_width) == name_bytes)
-            return i;
-    }
-    return std::nullopt;
+    std::optional<QByteArray> bytes = file.read_all_bytes();
+    if (!bytes)
+        return std::nullopt;
+    return GroupRecords(std::move(*bytes));
 }
 
 GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& record)
@@ -140,6 +139,14 @@ std::int32_t GroupFile::count() const
     return count_group_records(path_);
 }
 
+std::optional<GroupRecords> GroupFile::scan() const
+{
+    RecordFile file(path_, pupil_record_size);
+    if (!opened(file))
+        return std::nullopt;
+    return scan_of(file);
+}
+
 std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 {
     RecordFile file(path_, pupil_record_size);
@@ -150,22 +157,22 @@ std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 
 std::optional<QList<PupilRecord>> GroupFile::read_all() const
 {
-    RecordFile file(path_, pupil_record_size);
-    if (!opened(file))
+    const std::optional<GroupRecords> scanned = scan();
+    if (!scanned)
         return std::nullopt;
     QList<PupilRecord> records;
-    const qint64 n = records_held(file.length());
-    for (qint64 i = 1; i <= n; ++i)
-        records.append(decode_pupil_record(file.read(i)));
+    records.reserve(scanned->size());
+    for (qint64 i = 1; i <= scanned->size(); ++i)
+        records.append(scanned->decoded(i));
     return records;
 }
 
 std::optional<qint64> GroupFile::find_by_name(const QString& name) const
 {
-    RecordFile file(path_, pupil_record_size);
-    if (!opened(file))
+    const std::optional<GroupRecords> scanned = scan();
+    if (!scanned)
         return std::nullopt;
-    return find_in(file, encode_pupil_name(name));
+    return scanned->find(encode_pupil_name(name));
 }
 
 bool GroupFile::name_exists(const QString& name) const
@@ -175,17 +182,8 @@ bool GroupFile::name_exists(const QString& name) const
 
 QStringList GroupFile::list_names() const
 {
-    RecordFile file(path_, pupil_record_size);
-    QStringList names;
-    if (!opened(file))
-        return names;
-    const qint64 n = records_held(file.length());
-    for (qint64 i = 1; i <= n; ++i) {
-        const QByteArray record = file.read(i);
-        if (!is_empty_record(record))
-            names.append(decode_pupil_record(record).name);
-    }
-    return names;
+    const std::optional<GroupRecords> scanned = scan();
+    return scanned ? scanned->names() : QStringList();
 }
 
 GroupOutcome GroupFile::write(qint64 record_no, const PupilRecord& record)
@@ -225,16 +223,19 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
     RecordFile file(path_, pupil_record_size);
     if (!file.open())
         return GroupOutcome::file_error;
-    if (const auto at = find_in(file, encode_pupil_name(record.name)))
+    const std::optional<GroupRecords> scanned = scan_of(file);
+    if (!scanned)
+        return GroupOutcome::file_error;
+    if (const auto at = scanned->find(encode_pupil_name(record.name)))
         return write_at(file, *at, record);
     if (!append_when_missing)
         return GroupOutcome::not_found;
     if (is_nameless(record))
         return GroupOutcome::empty_name;
-    return write_at(file, records_held(file.length()) + 1, record);
+    return write_at(file, scanned->size() + 1, record);
 }
 
-GroupOutcome GroupFile::remove_record(const QString& name)
+GroupOutcome GroupFile::remove_record(const QString& name, GroupRecords* after)
 {
     GroupOutcome failure = GroupOutcome::done;
     const auto lock = lock_group(path_, retry_, failure);
@@ -243,26 +244,23 @@ GroupOutcome GroupFile::remove_record(const QString& name)
     RecordFile file(path_, pupil_record_size);
     if (!file.open())
         return GroupOutcome::file_error;
-    const QByteArray name_bytes = encode_pupil_name(name);
-    const qint64 n = records_held(file.length());
-    QByteArray kept;
+    std::optional<GroupRecords> scanned = scan_of(file);
+    if (!scanned)
+        return GroupOutcome::file_error;
+    file.close();
     bool removed = false;
     bool dropped_empty = false;
-    for (qint64 i = 1; i <= n; ++i) {
-        const QByteArray record = file.read(i);
-        if (record.left(pupil_name_width) == name_bytes)
-            removed = true;
-        else if (is_empty_record(record))
-            dropped_empty = true;
-        else
-            kept.append(record);
-    }
-    file.close();
+    QByteArray kept = scanned->without(encode_pupil_name(name), removed, dropped_empty);
     // The new group is built in memory and replaces the old one in one rename, so no
     // temporary file of an earlier run is ever read back. A file with nothing to drop
     // is left as it is.
-    if ((removed || dropped_empty) && !files::write_atomically(path_, kept))
-        return GroupOutcome::file_error;
+    if (removed || dropped_empty) {
+        if (!files::write_atomically(path_, kept))
+            return GroupOutcome::file_error;
+        scanned = GroupRecords(std::move(kept));
+    }
+    if (after != nullptr)
+        *after = std::move(*scanned);
     return removed ? GroupOutcome::done : GroupOutcome::not_found;
 }
 

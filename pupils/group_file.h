@@ -9,6 +9,7 @@
 // interleave a rewrite with a write at a position that has moved; an update that cannot
 // get the lock within a few short waits gives up without writing.
 
+#include "pupils/group_records.h"
 #include "pupils/pupil_record.h"
 
 #include <QList>
@@ -52,6 +53,9 @@ public:
     // count_records: file length / 92 rounded to the nearest integer; -1 on error.
     std::int32_t count() const;
 
+    // Every record, in one read of the file. Empty on a file error.
+    std::optional<GroupRecords> scan() const;
+
     // Record n (from 1); a record past the end reads as zeros. Empty on a file error.
     std::optional<PupilRecord> read(qint64 record_no) const;
     // Every record the file holds, in order, empty records included.
@@ -79,8 +83,9 @@ public:
     // Rewrites the file without the records bearing that name and without empty
     // records, in order. The new content replaces the file in one step: a crash leaves
     // the old group or the new one. not_found when no record bore the name (empty
-    // records are still dropped).
-    GroupOutcome remove_record(const QString& name);
+    // records are still dropped). When given, after receives the group as the removal
+    // left it (done and not_found).
+    GroupOutcome remove_record(const QString& name, GroupRecords* after = nullptr);
     // Rewrites the file with only the names of its pupils, in order, every figure 0 and
     // empty records dropped, holding the lock while it reads and replaces the file in one
     // rename.

@@ -8,6 +8,7 @@
 #include "pupils/result_slots.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +85,12 @@ QString code_message(const PupilTexts& t, std::int32_t code)
 }
 
 } // namespace
+
+std::int32_t names_counted(const QStringList& names)
+{
+    return static_cast<std::int32_t>(
+        std::min<qsizetype>(names.size(), std::numeric_limits<std::int32_t>::max()));
+}
 
 QString group_file_path(const PupilSession& session)
 {
@@ -235,7 +242,7 @@ std::optional<QStringList> open_pupil_list(PupilSession& s, const PupilTexts& t,
     release_flag(s);
     reset_to_new_pupil(s, t);
     const QStringList names = group_of(s).list_names();
-    s.pupil_count = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
+    s.pupil_count = names_counted(names);
     return names;
 }
 
@@ -276,30 +283,43 @@ AddedPupil add_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
 {
     Prompter& prompter = p.prompter;
     GroupFile group = group_of(s);
+    // One read of the group gives the check of the name, the count and the list.
+    std::optional<GroupRecords> records;
     const auto taken = [&](const QString& name) {
-        const QStringList names = group.list_names();
-        s.pupil_count = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
-        return group.name_exists(name);
+        records = group.scan();
+        if (!records)
+            return false;
+        s.pupil_count = records->name_count();
+        return records->find(encode_pupil_name(name)).has_value();
     };
     const std::optional<QString> name = ask_new_name(prompter, t, taken, false);
     if (!name)
-        return {ListChange::cancelled, {}};
+        return {ListChange::cancelled, {}, {}};
     if (name->isEmpty())
-        return {ListChange::refused, {}};
+        return {ListChange::refused, {}, std::move(records)};
 
-    const GroupOutcome appended = group.append(new_pupil_record(*name));
+    const PupilRecord added = new_pupil_record(*name);
+    const GroupOutcome appended = group.append(added);
     if (appended != GroupOutcome::done) {
         tell_group_failure(prompter, appended, t.list_busy, t.list_unwritable);
-        return {ListChange::failed, {}};
+        return {ListChange::failed, {}, std::move(records)};
     }
-    s.pupil_count = static_cast<std::int16_t>(std::min<int>(s.pupil_count + 1, INT16_MAX));
+    if (records) {
+        records->append(encode_pupil_record(added));
+        s.pupil_count = records->name_count();
+    } else {
+        s.pupil_count = s.pupil_count == std::numeric_limits<std::int32_t>::max()
+            ? s.pupil_count
+            : s.pupil_count + 1;
+    }
     if (s.results_saving_protected != 0)
         prompter.inform(
             code_message(t, pupil_code(*name, s.group_file, s.site_number, s.site_name)));
-    return {ListChange::done, *name};
+    return {ListChange::done, *name, std::move(records)};
 }
 
-ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, const QString& name)
+ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, const QString& name,
+    std::optional<GroupRecords>* group_after)
 {
     Prompter& prompter = p.prompter;
     if (!p.teacher_password_ok || !p.teacher_password_ok()) {
@@ -323,17 +343,22 @@ ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, c
     ListChange outcome = ListChange::cancelled;
     if (prompter.ask(question) == Answer::Yes) {
         GroupFile group = group_of(s);
-        const GroupOutcome removed = group.remove_record(name);
+        std::optional<GroupRecords> after = GroupRecords();
+        const GroupOutcome removed = group.remove_record(name, &*after);
         if (removed == GroupOutcome::done)
             outcome = ListChange::done;
         else if (removed == GroupOutcome::not_found)
             outcome = ListChange::not_found;
         else
             outcome = ListChange::failed;
-        if (outcome == ListChange::failed)
+        if (outcome == ListChange::failed) {
             tell_group_failure(prompter, removed, t.list_busy, t.list_unwritable);
-        const QStringList names = group.list_names();
-        s.pupil_count = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
+            // Nothing was read under the lock: the group as it is now.
+            after = group.scan();
+        }
+        s.pupil_count = after ? after->name_count() : 0;
+        if (group_after != nullptr)
+            *group_after = std::move(after);
         if (s.pupil_count == 0)
             s.pupil_name = t.nouveau;
     }

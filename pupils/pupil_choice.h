@@ -69,7 +69,7 @@ struct PupilSession {
     QString& pupil_name; // texts.nouveau while no pupil is chosen
     PupilRecord& pupil;
     std::int32_t& pupil_record_no;
-    std::int16_t& pupil_count;
+    std::int32_t& pupil_count;
     bool& results_dirty;
     std::int16_t& exercises_done;
     bool& advice_suppressed;
@@ -95,6 +95,9 @@ struct PupilPrompts {
 };
 
 QString group_file_path(const PupilSession& session);
+
+// pupil_count for a list of names: their number.
+std::int32_t names_counted(const QStringList& names);
 
 // The pupil code: the sum of the Windows-1252 codes of the text formed by the name (cut
 // and padded to 20), group_file and the site number as text with its sign space, minus
@@ -175,18 +178,23 @@ enum class ListChange {
 struct AddedPupil {
     ListChange outcome = ListChange::cancelled;
     QString name; // padded to 20 when added
+    // The group as this change left it, from the one read it made of the group (the
+    // added record last); empty when it did not read the group.
+    std::optional<GroupRecords> group;
 };
 
 // "Ajouter": asks the name and appends a new record with every figure 0 (the current
-// pupil's record is left alone); pupil_count follows the group file. With protected
-// saving, shows the new pupil's code.
+// pupil's record is left alone); pupil_count follows the group file, read once for the
+// check of the name. With protected saving, shows the new pupil's code.
 AddedPupil add_pupil(PupilSession& session, const PupilTexts& texts, PupilPrompts& prompts);
 
 // "Supprimer": teacher password, the pupil's flag checked (a missing flag is not
 // created), the question, then the record removed. A flag taken over for the check is
-// deleted afterwards, whatever the answer. pupil_count follows the group file.
-ListChange delete_pupil(
-    PupilSession& session, const PupilTexts& texts, PupilPrompts& prompts, const QString& name);
+// deleted afterwards, whatever the answer. pupil_count follows the group file. When the
+// removal was tried, group_after (when given) receives the group as it left it, from the
+// read the removal made under its lock.
+ListChange delete_pupil(PupilSession& session, const PupilTexts& texts, PupilPrompts& prompts,
+    const QString& name, std::optional<GroupRecords>* group_after = nullptr);
 
 // The list with the codes: a rule, the heading in 8 points, a rule, then from row 6 one
 // line per name in the given order, "name (code )"; a new page when the names pass the

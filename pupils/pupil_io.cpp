@@ -9,24 +9,22 @@ namespace dorvel {
 LoadedPupil load_pupil(const GroupFile& group, const QString& name)
 {
     LoadedPupil loaded;
-    // One pass over one opened file: positions cannot move between finding and reading.
-    const auto records = group.read_all();
+    // One read of the file: positions cannot move between finding and reading, and only
+    // the record found is decoded.
+    const std::optional<GroupRecords> records = group.scan();
     if (!records) {
         loaded.outcome = LoadOutcome::file_error;
         return loaded;
     }
-    const QByteArray wanted = encode_pupil_name(name);
-    for (qsizetype i = 0; i < records->size(); ++i) {
-        const PupilRecord& r = records->at(i);
-        if (encode_pupil_name(r.name) != wanted)
-            continue;
-        loaded.outcome = LoadOutcome::loaded;
-        loaded.record = r;
-        loaded.record.speed = std::min(r.speed, max_speed);
-        loaded.exercises_done = exercises_done_of(r);
-        loaded.record_no = i + 1;
+    const std::optional<qint64> at = records->find(encode_pupil_name(name));
+    if (!at)
         return loaded;
-    }
+    const PupilRecord r = records->decoded(*at);
+    loaded.outcome = LoadOutcome::loaded;
+    loaded.record = r;
+    loaded.record.speed = std::min(r.speed, max_speed);
+    loaded.exercises_done = exercises_done_of(r);
+    loaded.record_no = *at;
     return loaded;
 }
 

@@ -87,8 +87,7 @@ void prepare_main_window_state(ProgramState& state, const InterfaceStrings& stri
 
     const std::int32_t count
         = count_group_records(files::resolve(state.program_dir, state.group_file));
-    state.pupil_count = static_cast<std::int16_t>(
-        std::clamp<std::int32_t>(count, 0, std::numeric_limits<std::int16_t>::max()));
+    state.pupil_count = std::max<std::int32_t>(count, 0);
 
     state.pupil = new_pupil_record(strings[Str::nouveau]);
     update_group_averages(state);
@@ -100,8 +99,7 @@ void update_group_averages(ProgramState& state)
         = compute_group_averages(GroupFile(files::resolve(state.program_dir, state.group_file)));
     state.group_averages = result.averages;
     if (result.outcome != GroupAveragesOutcome::file_error) {
-        state.pupil_count = static_cast<std::int16_t>(std::clamp<std::int32_t>(
-            result.record_count, 0, std::numeric_limits<std::int16_t>::max()));
+        state.pupil_count = std::max<std::int32_t>(result.record_count, 0);
     }
 }
 

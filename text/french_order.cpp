@@ -4,6 +4,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace dorvel {
 
@@ -26,7 +28,23 @@ bool french_less(const QString& a, const QString& b)
 
 void sort_french(QStringList& list)
 {
-    std::stable_sort(list.begin(), list.end(), french_less);
+    // Each entry's sort key is made once and keys compare as bytes: a list of a whole
+    // school sorts in a few milliseconds, where comparing the texts themselves collates
+    // every pair again. Keys order exactly as the collator's compare.
+    if (list.size() < 2)
+        return;
+    const QCollator& collator = french_collator();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;
+    keyed.reserve(static_cast<std::size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keyed.emplace_back(collator.sortKey(list.at(i)), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(list.size());
+    for (const auto& [key, at] : keyed)
+        sorted.append(std::move(list[at]));
+    list = std::move(sorted);
 }
 
 } // namespace dorvel

@@ -157,5 +157,28 @@ TEST_F(RecordFileTest, AWriteIsSeenAtOnceByAnotherOpenOfTheFile)
     EXPECT_EQ(reader.read(3), QByteArray(92, 'm'));
 }
 
+TEST_F(RecordFileTest, BulkReadGivesTheWholeFileAsItIsNowAfterAnyRecordRead)
+{
+    dir.write(u"odd.lec"_s, QByteArray(92, 'a') + QByteArray(8, 'b'));
+    RecordFile file(dir.file(u"odd.lec"_s), 92);
+    EXPECT_FALSE(file.read_all_bytes()) << "not open";
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.read(1), QByteArray(92, 'a')); // the position moved: the bulk read starts at 0
+    EXPECT_EQ(file.read_all_bytes(), QByteArray(92, 'a') + QByteArray(8, 'b'));
+
+    // What another station wrote meanwhile is read, not an earlier copy.
+    RecordFile writer(dir.file(u"odd.lec"_s), 92);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.write(3, QByteArray(92, 'c')));
+    const std::optional<QByteArray> now = file.read_all_bytes();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->size(), 3 * 92);
+    EXPECT_EQ(now->mid(2 * 92), QByteArray(92, 'c'));
+
+    RecordFile empty(dir.file(u"empty.lec"_s), 92);
+    ASSERT_TRUE(empty.open());
+    EXPECT_EQ(empty.read_all_bytes(), QByteArray());
+}
+
 } // namespace
 } // namespace dorvel

@@ -115,6 +115,11 @@ TEST_F(GroupAveragesTest, WhichRecordsAndSlotsCount)
         EXPECT_EQ(a.efficiency, c.efficiency);
         EXPECT_EQ(a.slot_average[0], c.slot1_average);
         EXPECT_EQ(a.slot_pupils[0], c.slot1_pupils);
+        // Folded straight from the stored bytes, the same figures.
+        QByteArray stored;
+        for (const PupilRecord& r : c.records)
+            stored += encode_pupil_record(r);
+        EXPECT_EQ(group_averages_of(GroupRecords(stored)), a);
     }
 }
 

@@ -124,6 +124,12 @@ TEST_F(GroupFileTest, CutShortLastRecordReadsAsItsBytesThenZerosAndIsNeverRewrit
     EXPECT_EQ(g.list_names(), (QStringList {aurelie().name, jean_francois().name}));
     EXPECT_EQ(g.find_by_name(QStringLiteral("Jean-François Dupont")), 2);
     EXPECT_EQ(g.read_all()->size(), 2);
+    const std::optional<GroupRecords> scanned = g.scan();
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->size(), 2);
+    EXPECT_EQ(scanned->length(), 142);
+    EXPECT_EQ(scanned->record(2).size(), 92);
+    EXPECT_EQ(scanned->decoded(2), cut);
     EXPECT_EQ(g.remove_record(QStringLiteral("personne")), GroupOutcome::not_found);
     EXPECT_EQ(stored(), truncated_last_record_lec());
 
@@ -196,6 +202,21 @@ TEST_F(GroupFileTest, RemoveKeepsExactlyTheOtherRecordsWhateverTemporaryFileLies
     EXPECT_EQ(dir.read(QStringLiteral("xyyx.tmp")), stale);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
         (QStringList {QStringLiteral("cm1.lec"), QStringLiteral("xyyx.tmp")}));
+}
+
+TEST_F(GroupFileTest, RemovalHandsBackTheGroupAsItLeftIt)
+{
+    GroupFile g = group(nul_named_record_lec());
+    GroupRecords after;
+    EXPECT_EQ(g.remove_record(aurelie().name, &after), GroupOutcome::done);
+    EXPECT_EQ(after.names(), (QStringList {coeur().name}));
+    EXPECT_EQ(after.length(), stored().size());
+
+    // Nothing removed: the group as the removal read it under its lock.
+    g = group(cp1252_names_lec());
+    EXPECT_EQ(g.remove_record(QStringLiteral("personne"), &after), GroupOutcome::not_found);
+    EXPECT_EQ(after.names(), g.list_names());
+    EXPECT_EQ(after.count(), 3);
 }
 
 TEST_F(GroupFileTest, RemovingANameNobodyBearsLeavesTheFileAsItWas)

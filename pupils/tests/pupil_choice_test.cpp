@@ -399,6 +399,20 @@ TEST_F(PupilChoiceTest, OpeningTheListLetsThePupilGoAndListsTheGroup)
     EXPECT_TRUE(prompter.script.messages().isEmpty()) << "nothing to save, nothing asked";
 }
 
+TEST_F(PupilChoiceTest, AGroupPastTheSixteenBitCountIsCountedTrue)
+{
+    QByteArray group;
+    for (int i = 0; i < 40000; ++i)
+        group += encode_pupil_record(new_pupil_record(u"Eleve %1"_s.arg(i)));
+    dir.write(group_file, group);
+    PupilSession s = session();
+    PupilPrompts p = prompts();
+    const std::optional<QStringList> names = open_pupil_list(s, texts, p);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 40000);
+    EXPECT_EQ(pupil_count, 40000);
+}
+
 class PupilListTest : public PupilChoiceTest {
 protected:
     AddedPupil add()
@@ -407,11 +421,11 @@ protected:
         PupilPrompts p = prompts();
         return add_pupil(s, texts, p);
     }
-    ListChange remove(const QString& name)
+    ListChange remove(const QString& name, std::optional<GroupRecords>* group_after = nullptr)
     {
         PupilSession s = session();
         PupilPrompts p = prompts();
-        return delete_pupil(s, texts, p, name);
+        return delete_pupil(s, texts, p, name, group_after);
     }
 };
 
@@ -428,6 +442,42 @@ TEST_F(PupilListTest, AddingAppendsAnEmptyRecordAndLeavesTheCurrentRecordAlone)
     EXPECT_EQ(text(pupil_name), "nouveau");
     EXPECT_EQ(pupil_count, 3);
     EXPECT_EQ(text(prompter.script.texts()), "nom de l'élève:");
+}
+
+TEST_F(PupilListTest, AChangeHandsTheWindowTheGroupAsItLeftIt)
+{
+    // Another station added Marc, whose record a crash cut short: the group each change
+    // hands back is the file as it stands after the change, read once.
+    const auto names_of = [](const std::optional<GroupRecords>& group) {
+        QStringList names = group ? group->names() : QStringList {u"<no group>"_s};
+        for (QString& name : names)
+            name = name.trimmed();
+        return text(names);
+    };
+    dir.write(group_file,
+        encode_pupil_record(pupil_with(u"Anne"_s, 120))
+            + encode_pupil_record(pupil_with(u"Léa"_s, 0))
+            + encode_pupil_record(pupil_with(u"Marc"_s, 0)).left(50));
+    prompter.script.type(u"Zoé"_s);
+    const AddedPupil added = add();
+    ASSERT_EQ(added.outcome, ListChange::done);
+    EXPECT_EQ(names_of(added.group), "Anne | Léa | Marc | Zoé");
+    ASSERT_TRUE(added.group);
+    EXPECT_EQ(added.group->length(), dir.read(group_file).size());
+    EXPECT_EQ(added.group->decoded(4), new_pupil_record(u"Zoé"_s));
+    EXPECT_EQ(pupil_count, 4);
+
+    prompter.script.answer(Answer::Yes);
+    std::optional<GroupRecords> after;
+    EXPECT_EQ(remove(u"Anne                "_s, &after), ListChange::done);
+    EXPECT_EQ(names_of(after), "Léa | Marc | Zoé");
+    EXPECT_EQ(pupil_count, 3);
+
+    // A name refused as taken still read the group.
+    prompter.script.type(u"Marc"_s);
+    const AddedPupil refused = add();
+    EXPECT_EQ(refused.outcome, ListChange::refused);
+    EXPECT_EQ(names_of(refused.group), "Léa | Marc | Zoé");
 }
 
 TEST_F(PupilListTest, TheSameNameTwiceIsRefusedButAnotherLetterCaseIsAnotherPupil)

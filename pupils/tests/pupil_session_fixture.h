@@ -87,7 +87,7 @@ struct PupilFields {
     QString pupil_name;
     PupilRecord pupil;
     std::int32_t pupil_record_no = 0;
-    std::int16_t pupil_count = 0;
+    std::int32_t pupil_count = 0;
     bool results_dirty = false;
     std::int16_t exercises_done = 0;
     bool advice_suppressed = true;

@@ -1,12 +1,12 @@
 #include "pupils/ui/changer_eleve.h"
 
-#include "pupils/ui/eleves.h"
 #include "pupils/ui/pupil_desk.h"
+#include "pupils/ui/pupil_name_list.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -39,13 +39,12 @@ changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget*
     nenr_ = new QLabel(this);
     nenr_->setObjectName(u"nenr"_s);
 
-    listenoms_ = new QListWidget(this);
-    listenoms_->setObjectName(u"listenoms"_s);
+    listenoms_ = make_pupil_list(u"listenoms"_s, this);
     QFont names_font = listenoms_->font();
     names_font.setPointSize(12);
     listenoms_->setFont(names_font);
-    connect(listenoms_, &QListWidget::itemClicked, this, &changer_eleve::on_clicked);
-    connect(listenoms_, &QListWidget::itemDoubleClicked, this, &changer_eleve::on_double_clicked);
+    connect(listenoms_, &QListView::clicked, this, &changer_eleve::on_clicked);
+    connect(listenoms_, &QListView::doubleClicked, this, &changer_eleve::on_double_clicked);
 
     const auto button = [this](Str caption, const QString& name) {
         auto* b = new QPushButton(desk_.context().strings[caption], this);
@@ -100,23 +99,23 @@ void changer_eleve::showEvent(QShowEvent* event)
 
 void changer_eleve::refill(const QStringList& names)
 {
-    fill_pupil_list(listenoms_, names);
+    pupil_names_of(listenoms_)->set_names(names);
     nenr_->setText(QString::number(desk_.context().state.pupil_count));
 }
 
-void changer_eleve::on_clicked(QListWidgetItem* item)
+void changer_eleve::on_clicked(const QModelIndex& index)
 {
-    if (item == nullptr)
+    if (!index.isValid())
         return;
-    etiquette2_->setText(item->data(Qt::UserRole).toString());
-    desk_.context().state.pupil_record_no = listenoms_->row(item) + 1;
+    etiquette2_->setText(index.data(Qt::UserRole).toString());
+    desk_.context().state.pupil_record_no = index.row() + 1;
 }
 
-void changer_eleve::on_double_clicked(QListWidgetItem* item)
+void changer_eleve::on_double_clicked(const QModelIndex& index)
 {
-    if (item == nullptr)
+    if (!index.isValid())
         return;
-    const ChooseOutcome outcome = desk_.choose(item->data(Qt::UserRole).toString());
+    const ChooseOutcome outcome = desk_.choose(index.data(Qt::UserRole).toString());
     if (outcome == ChooseOutcome::chosen) {
         accept();
         return;
@@ -150,8 +149,9 @@ void changer_eleve::on_add()
     const AddedPupil added = add_pupil(session, desk_.texts(), prompts);
     if (added.outcome == ListChange::cancelled)
         return;
-    // The list shows the group as it is now, other stations' changes included.
-    refill(desk_.group_names());
+    // The list shows the group as the one read of the addition found it, other
+    // stations' changes included.
+    refill(added.group ? added.group->names() : desk_.group_names());
 }
 
 void changer_eleve::on_delete()
@@ -161,10 +161,12 @@ void changer_eleve::on_delete()
         return;
     PupilSession session = pupil_session(desk_.context().state);
     PupilPrompts prompts = desk_.prompts();
-    const ListChange outcome = delete_pupil(session, desk_.texts(), prompts, name);
+    std::optional<GroupRecords> group;
+    const ListChange outcome = delete_pupil(session, desk_.texts(), prompts, name, &group);
     if (outcome == ListChange::done || outcome == ListChange::not_found)
         etiquette2_->clear();
-    refill(desk_.group_names());
+    if (group)
+        refill(group->names());
 }
 
 void changer_eleve::on_print()
@@ -175,9 +177,7 @@ void changer_eleve::on_print()
         ctx.services.prompter.inform(desk_.texts().password_wrong, Icon::Exclamation);
         return;
     }
-    QStringList names;
-    for (int i = 0; i < listenoms_->count(); ++i)
-        names.append(listenoms_->item(i)->data(Qt::UserRole).toString());
+    const QStringList names = pupil_names_of(listenoms_)->names();
     auto job
         = ctx.services.printers.open_job(ctx.strings[Str::eleves_du_groupe] + ctx.state.group_file);
     if (!job)

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 
 namespace dorvel {
 
@@ -25,8 +25,8 @@ protected:
 
 private:
     void refill(const QStringList& names);
-    void on_clicked(QListWidgetItem* item);
-    void on_double_clicked(QListWidgetItem* item);
+    void on_clicked(const QModelIndex& index);
+    void on_double_clicked(const QModelIndex& index);
     void on_ok();
     void on_add();
     void on_delete();
@@ -35,7 +35,7 @@ private:
     PupilDesk& desk_;
     QLabel* etiquette2_ = nullptr;
     QLabel* nenr_ = nullptr;
-    QListWidget* listenoms_ = nullptr;
+    QListView* listenoms_ = nullptr;
 };
 
 } // namespace dorvel

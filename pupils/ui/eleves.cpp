@@ -1,11 +1,11 @@
 #include "pupils/ui/eleves.h"
 
 #include "core/ui/window_look.h"
-#include "pupils/pupil_names.h"
 #include "pupils/ui/pupil_desk.h"
+#include "pupils/ui/pupil_name_list.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,15 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
-void fill_pupil_list(QListWidget* list, const QStringList& names)
-{
-    list->clear();
-    for (const QString& name : sorted_pupil_names(names)) {
-        auto* item = new QListWidgetItem(name, list);
-        item->setData(Qt::UserRole, name);
-    }
-}
-
 eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , desk_(desk)
@@ -34,12 +25,11 @@ eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
     setModal(true);
     setStyleSheet(u"QDialog#eleves { border: 2px solid #606060; background: white; }"_s);
 
-    listenoms_ = new QListWidget(this);
-    listenoms_->setObjectName(u"listenoms"_s);
+    listenoms_ = make_pupil_list(u"listenoms"_s, this);
     listenoms_->setFont(arial(14.25));
-    fill_pupil_list(listenoms_, names);
-    connect(listenoms_, &QListWidget::itemClicked, this, &eleves::on_name_clicked);
-    connect(listenoms_, &QListWidget::itemActivated, this, &eleves::on_name_clicked);
+    pupil_names_of(listenoms_)->set_names(names);
+    connect(listenoms_, &QListView::clicked, this, &eleves::on_name_clicked);
+    connect(listenoms_, &QListView::activated, this, &eleves::on_name_clicked);
 
     etiquette2_ = new QLabel(this);
     etiquette2_->setObjectName(u"etiquette2"_s);
@@ -77,18 +67,18 @@ void eleves::showEvent(QShowEvent* event)
         annuler->setFocus();
 }
 
-void eleves::on_name_clicked(QListWidgetItem* item)
+void eleves::on_name_clicked(const QModelIndex& index)
 {
-    if (item == nullptr)
+    if (!index.isValid())
         return;
-    const QString name = item->data(Qt::UserRole).toString();
+    const QString name = index.data(Qt::UserRole).toString();
     etiquette2_->setText(name);
     switch (desk_.choose(name)) {
     case ChooseOutcome::chosen:
         accept();
         return;
     case ChooseOutcome::vanished:
-        fill_pupil_list(listenoms_, desk_.group_names());
+        pupil_names_of(listenoms_)->set_names(desk_.group_names());
         break;
     default:
         break;

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 
 namespace dorvel {
 
@@ -23,14 +23,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void on_name_clicked(QListWidgetItem* item);
+    void on_name_clicked(const QModelIndex& index);
 
     PupilDesk& desk_;
-    QListWidget* listenoms_ = nullptr;
+    QListView* listenoms_ = nullptr;
     QLabel* etiquette2_ = nullptr;
 };
-
-// Fills a list with the names in that order; each item keeps the stored 20-character name.
-void fill_pupil_list(QListWidget* list, const QStringList& names);
 
 } // namespace dorvel

@@ -177,8 +177,7 @@ QStringList PupilDesk::group_names()
 {
     PupilSession session = pupil_session(ctx_.state);
     const QStringList names = GroupFile(group_file_path(session)).list_names();
-    ctx_.state.pupil_count
-        = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
+    ctx_.state.pupil_count = names_counted(names);
     return names;
 }
 

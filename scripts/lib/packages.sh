@@ -17,6 +17,11 @@ screenshot_packages=(
     x11-utils imagemagick
 )
 
+# scripts/measure-startup.sh: xdotool presses "Ok" in the about box.
+measure_packages=(
+    xdotool
+)
+
 # What the tests add: GoogleTest and Google Benchmark, clang and its sanitizer and fuzzer
 # runtimes, clang-format for the format check, openpyxl to read the group's spreadsheet
 # back.

@@ -33,8 +33,6 @@ PictureStrip::PictureStrip(AppContext context, QWidget* bubble_parent, QWidget* 
     QPalette grey = palette();
     grey.setColor(QPalette::Window, strip_grey);
     setPalette(grey);
-    for (int icon = 1; icon <= strip::icon_count; ++icon)
-        icons_[static_cast<std::size_t>(icon - 1)] = strip_icon(icon);
 
     bubble_ = new QLabel(bubble_parent_);
     bubble_->setObjectName(u"bulle"_s);
@@ -61,6 +59,13 @@ void PictureStrip::hide_bubble_on_moves_over(QWidget* widget)
 void PictureStrip::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    // The icons are fetched at the first paint, not when the strip is made: the main
+    // window shows without waiting for the pictures.
+    if (!icons_fetched_) {
+        for (int icon = 1; icon <= strip::icon_count; ++icon)
+            icons_[static_cast<std::size_t>(icon - 1)] = strip_icon(icon);
+        icons_fetched_ = true;
+    }
     QPainter p(this);
     for (int icon = 1; icon <= strip::icon_count; ++icon) {
         const QPixmap& pixmap = icons_[static_cast<std::size_t>(icon - 1)];

@@ -70,6 +70,7 @@ private:
     QPointer<QAction> tooltip_switch_;
     MenuFinder find_menu_;
     std::array<QPixmap, 19> icons_;
+    bool icons_fetched_ = false;
     int pressed_icon_ = 0;
     int inverted_icon_ = 0;
 };

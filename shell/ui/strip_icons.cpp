@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 
 using namespace Qt::Literals::StringLiterals;
@@ -291,7 +292,7 @@ void draw_fallback(QPainter& p, Picture picture)
 
 bool emoji_has(Picture picture)
 {
-    static const bool font_there = QFontDatabase::families().contains(emoji_family);
+    static const bool font_there = QFontDatabase::hasFamily(emoji_family);
     if (!font_there)
         return false;
     const QFont font(emoji_family);
@@ -516,7 +517,7 @@ bool emoji_font_available()
     return emoji_has(Picture::puzzle);
 }
 
-QPixmap strip_icon(int icon, IconStyle style)
+QPixmap render_strip_icon(int icon, IconStyle style)
 {
     if (icon < 1 || icon > 19 || icon == 17)
         return {};
@@ -527,6 +528,21 @@ QPixmap strip_icon(int icon, IconStyle style)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     draw_icon(p, icon, style);
+    return pixmap;
+}
+
+QPixmap strip_icon(int icon, IconStyle style)
+{
+    if (icon < 1 || icon > 19 || icon == 17)
+        return {};
+    // Qt's pixmap cache lives as long as the application and frees its pixmaps before
+    // the application goes; an icon it had to drop is drawn again.
+    const QString key = u"dorvel.strip.%1.%2"_s.arg(static_cast<int>(style)).arg(icon);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = render_strip_icon(icon, style);
+        QPixmapCache::insert(key, pixmap);
+    }
     return pixmap;
 }
 

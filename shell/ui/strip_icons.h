@@ -17,7 +17,10 @@ enum class IconStyle {
 bool emoji_font_available();
 
 // The icon of strip position n, 32 x 32 pixels; a null pixmap for 17 and numbers outside
-// 1..19.
+// 1..19. Drawn once a session: later calls get the same pixmap from Qt's pixmap cache
+// (the colour emoji cost some milliseconds to draw).
 QPixmap strip_icon(int icon, IconStyle style = IconStyle::automatic);
+// The icon drawn anew, without the cache.
+QPixmap render_strip_icon(int icon, IconStyle style = IconStyle::automatic);
 
 } // namespace dorvel

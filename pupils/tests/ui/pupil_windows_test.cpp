@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,21 +38,22 @@ std::string text(const QStringList& list)
 QStringList shown_names(QWidget* window)
 {
     QStringList out;
-    auto* list = window->findChild<QListWidget*>(u"listenoms"_s);
-    for (int i = 0; list != nullptr && i < list->count(); ++i)
-        out.append(list->item(i)->text().trimmed());
+    auto* list = window->findChild<QListView*>(u"listenoms"_s);
+    for (int i = 0; list != nullptr && i < list->model()->rowCount(); ++i)
+        out.append(list->model()->index(i, 0).data().toString().trimmed());
     return out;
 }
 
 void click_name(QWidget* window, const QString& name, bool twice = false)
 {
-    auto* list = window->findChild<QListWidget*>(u"listenoms"_s);
+    auto* list = window->findChild<QListView*>(u"listenoms"_s);
     ASSERT_NE(list, nullptr);
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        if (item->text().trimmed() != name)
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        const QModelIndex item = list->model()->index(i, 0);
+        if (item.data().toString().trimmed() != name)
             continue;
-        const QPoint at = list->visualItemRect(item).center();
+        list->scrollTo(item);
+        const QPoint at = list->visualRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         if (twice)
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -127,7 +128,7 @@ TEST_F(PupilWindowsTest, TheQuickChooserListsTheGroupInFrenchOrderAndAClickChoos
         EXPECT_EQ(text(w->objectName()), "eleves");
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(text(shown_names(w)), "Anne | Émile | Léa | Zoé");
-        EXPECT_DOUBLE_EQ(w->findChild<QListWidget*>(u"listenoms"_s)->font().pointSizeF(), 14.25);
+        EXPECT_DOUBLE_EQ(w->findChild<QListView*>(u"listenoms"_s)->font().pointSizeF(), 14.25);
         EXPECT_FALSE(host.advice_timer()->isActive());
         click_name(w, u"Léa"_s);
     });
@@ -243,6 +244,25 @@ TEST_F(PupilWindowsTest, AddingAndDeletingShowTheGroupAsItIsNow)
     EXPECT_TRUE(desk.open_list(PupilListWindow::changer_eleve));
     EXPECT_TRUE(QDir(dir.file(u"flags"_s)).isEmpty());
     EXPECT_TRUE(prompter.all_used());
+}
+
+TEST_F(PupilWindowsTest, AWholeSchoolInOneGroupIsListedWithItsTrueCount)
+{
+    QByteArray group;
+    for (int i = 39999; i >= 0; --i)
+        group += encode_pupil_record(new_pupil_record(u"Eleve %1"_s.arg(i, 5, 10, QChar(u'0'))));
+    dir.write(u"cm1.lec"_s, group);
+    test::on_next_modal([&](QWidget* w) {
+        EXPECT_EQ(text(label(w, u"nenr"_s)), "40000");
+        const QStringList names = shown_names(w);
+        ASSERT_EQ(names.size(), 40000);
+        EXPECT_EQ(text(names.first()), "Eleve 00000");
+        EXPECT_EQ(text(names.last()), "Eleve 39999");
+        click_name(w, u"Eleve 39999"_s, true);
+    });
+    EXPECT_TRUE(desk.open_list(PupilListWindow::changer_eleve));
+    EXPECT_EQ(text(state.pupil_name), "Eleve 39999         ");
+    EXPECT_EQ(state.pupil_record_no, 1);
 }
 
 TEST_F(PupilWindowsTest, PrintingTheListAsksTheTeacherPasswordFirst)

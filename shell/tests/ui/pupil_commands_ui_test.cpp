@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,11 +38,13 @@ std::string text(const QString& s)
 
 void double_click_name(QWidget* window, const QString& name)
 {
-    auto* list = window->findChild<QListWidget*>(u"listenoms"_s);
+    auto* list = window->findChild<QListView*>(u"listenoms"_s);
     ASSERT_NE(list, nullptr);
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().trimmed() == name) {
-            const QPoint at = list->visualItemRect(list->item(i)).center();
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        const QModelIndex item = list->model()->index(i, 0);
+        if (item.data().toString().trimmed() == name) {
+            list->scrollTo(item);
+            const QPoint at = list->visualRect(item).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
             return;

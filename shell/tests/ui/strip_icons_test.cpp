@@ -40,5 +40,21 @@ TEST(StripIcons, EachPositionHasItsOwnPictureInBothStyles)
     EXPECT_TRUE(strip_icon(20).isNull());
 }
 
+// The icons are drawn once a session: a second strip (or a second paint) gets the very
+// pixmaps of the first, which are what a fresh drawing gives.
+TEST(StripIcons, EachIconIsDrawnOnceASession)
+{
+    for (const IconStyle style : {IconStyle::automatic, IconStyle::drawn}) {
+        for (const int icon : {1, 13, 18}) {
+            SCOPED_TRACE(icon);
+            const QPixmap first = strip_icon(icon, style);
+            EXPECT_EQ(strip_icon(icon, style).cacheKey(), first.cacheKey());
+            EXPECT_EQ(first.toImage(), render_strip_icon(icon, style).toImage());
+        }
+    }
+    EXPECT_NE(
+        strip_icon(1, IconStyle::automatic).cacheKey(), strip_icon(1, IconStyle::drawn).cacheKey());
+}
+
 } // namespace
 } // namespace dorvel
