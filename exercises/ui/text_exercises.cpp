@@ -3,7 +3,7 @@
 #include "exercises/cloze/ui/newclosure.h"
 #include "exercises/flash_words/ui/wflash.h"
 #include "exercises/incomplete_sentence/incomplete_sentence.h"
-#include "exercises/mixed_sentence/mixed_sentence.h"
+#include "exercises/mixed_sentence/ui/wph_melangee.h"
 #include "exercises/mixed_text/mixed_text.h"
 #include "exercises/reconstruction/ui/wrecons.h"
 #include "exercises/speed_reading/ui/wvitesse.h"
@@ -19,7 +19,7 @@ ExerciseList text_exercises()
         reconstruction_exercise(),
         tool_words_exercise(),
         flash_words_exercise(),
-        {5, {}, mixed_sentence_start_check},
+        mixed_sentence_exercise(),
         {6, {}, incomplete_sentence_start_check},
         speed_reading_exercise(),
         {15, {}, mixed_text_start_check},
