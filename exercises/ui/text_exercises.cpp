@@ -2,7 +2,7 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 #include "exercises/flash_words/ui/wflash.h"
-#include "exercises/incomplete_sentence/incomplete_sentence.h"
+#include "exercises/incomplete_sentence/ui/wph_incompl.h"
 #include "exercises/mixed_sentence/ui/wph_melangee.h"
 #include "exercises/mixed_text/mixed_text.h"
 #include "exercises/reconstruction/ui/wrecons.h"
@@ -20,7 +20,7 @@ ExerciseList text_exercises()
         tool_words_exercise(),
         flash_words_exercise(),
         mixed_sentence_exercise(),
-        {6, {}, incomplete_sentence_start_check},
+        incomplete_sentence_exercise(),
         speed_reading_exercise(),
         {15, {}, mixed_text_start_check},
     };
