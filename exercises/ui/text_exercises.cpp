@@ -6,6 +6,7 @@
 #include "exercises/mixed_sentence/ui/wph_melangee.h"
 #include "exercises/mixed_text/mixed_text.h"
 #include "exercises/reconstruction/ui/wrecons.h"
+#include "exercises/sentence_without_spaces/ui/wespaces.h"
 #include "exercises/speed_reading/ui/wvitesse.h"
 #include "exercises/tool_words/ui/newoutils.h"
 
@@ -21,6 +22,7 @@ ExerciseList text_exercises()
         flash_words_exercise(),
         mixed_sentence_exercise(),
         incomplete_sentence_exercise(),
+        sentence_without_spaces_exercise(),
         speed_reading_exercise(),
         {15, {}, mixed_text_start_check},
     };
