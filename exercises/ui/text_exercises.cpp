@@ -4,7 +4,7 @@
 #include "exercises/flash_words/ui/wflash.h"
 #include "exercises/incomplete_sentence/ui/wph_incompl.h"
 #include "exercises/mixed_sentence/ui/wph_melangee.h"
-#include "exercises/mixed_text/mixed_text.h"
+#include "exercises/mixed_text/ui/texte_melange.h"
 #include "exercises/reconstruction/ui/wrecons.h"
 #include "exercises/sentence_without_spaces/ui/wespaces.h"
 #include "exercises/speed_reading/ui/wvitesse.h"
@@ -14,7 +14,6 @@ namespace dorvel {
 
 ExerciseList text_exercises()
 {
-    // An exercise whose window is still to come has no opener, only its start check.
     return {
         cloze_exercise(),
         reconstruction_exercise(),
@@ -24,7 +23,7 @@ ExerciseList text_exercises()
         incomplete_sentence_exercise(),
         sentence_without_spaces_exercise(),
         speed_reading_exercise(),
-        {15, {}, mixed_text_start_check},
+        mixed_text_exercise(),
     };
 }
 

@@ -144,7 +144,8 @@ bool DragPieces::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return key_event(piece, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        outline(focus_outline_, piece);
+        if (piece != carried_)
+            outline(focus_outline_, piece);
         return false;
     case QEvent::FocusOut:
         focus_outline_->hide();
@@ -179,8 +180,8 @@ bool DragPieces::mouse_event(QWidget* piece, QEvent* event)
         if (pressed_ != piece || !(e->buttons() & Qt::LeftButton))
             return true;
         if (carried_ == nullptr) {
-            if ((at - press_pos_).manhattanLength() < lift_distance)
-                return true;
+            if ((at - press_pos_).manhattanLength() < lift_distance || open_places(piece).isEmpty())
+                return true; // not moved enough, or nowhere to go
             carried_ = piece;
             home_ = piece->pos();
             focus_outline_->hide();

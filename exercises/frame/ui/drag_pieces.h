@@ -4,8 +4,8 @@
 // them. A press on a piece and a move of a few pixels lift it: the piece itself follows the
 // pointer above everything else, and the landing place under the pointer is outlined. The
 // release over a landing place reports the drop; anywhere else, or when the exercise refuses
-// it, the piece goes back to where it was. Nothing but the piece and the outline moves, so a
-// move repaints only the places they leave and reach.
+// it, the piece goes back to where it was. A piece with nowhere to go does not lift. Nothing but
+// the piece and the outline moves, so a move repaints only the places they leave and reach.
 //
 // The keyboard does the same: Tab reaches a piece (outlined while it has the focus), the
 // arrows walk the landing places in their order, Enter or the space bar drops the piece on

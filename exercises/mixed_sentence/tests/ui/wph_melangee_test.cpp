@@ -210,7 +210,7 @@ TEST_F(MixedSentenceWindow, AMoveRepaintsOnlyWhatMoved)
     PaintCounter counter(w);
     QTest::mouseMove(piece, piece->rect().center() + QPoint(6, 4));
     QTest::qWait(50);
-    EXPECT_GE(counter.painted[piece->objectName()], 1);
+    EXPECT_NE(piece->geometry(), before) << "the piece moved (Qt may move it without a repaint)";
     const QRect touched = before.united(piece->geometry()).adjusted(-5, -5, 5, 5);
     for (const auto& [name, count] : counter.painted) {
         QWidget* painted = w->findChild<QWidget*>(name);
