@@ -114,6 +114,28 @@ TEST_F(MixedTextWindow, FinRightAfterTheLoadFoldsZeroWithASpeed)
     EXPECT_TRUE(state.results_dirty);
 }
 
+TEST_F(MixedTextWindow, TheTutorsVerdictGetsThreeTimesTheSpeedSample)
+{
+    host.set_tutor_on(true);
+    load(u"Un chat dort. Deux chiens jouent."_s);
+    texte_melange* w = open();
+    ASSERT_NE(w, nullptr);
+    std::int32_t speed = -1;
+    std::int16_t percent = -1;
+    QObject::connect(w, &ExerciseFrame::tutor_verdict_requested, w, [&]() {
+        speed = state.exercise_speed;
+        percent = state.exercise_percent;
+    });
+    tick_after(5);
+    click(u"Commande2"_s); // two fragments are never mixed: right at once, the clock stops
+    tick_after(100);
+    click(u"Commande1"_s);
+    settle();
+    EXPECT_EQ(speed, 5400) << "Int(12 / 2 / 5) x 1800 x 3";
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(state.pupil.speed, 1800);
+}
+
 TEST_F(MixedTextWindow, SixHundredSecondsOnAGroupCloseWithoutAResult)
 {
     open();
