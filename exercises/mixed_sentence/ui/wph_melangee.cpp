@@ -37,7 +37,7 @@ const QColor olive_yellow {192, 192, 0};
 // Geometry of the working area in pixels (15 twips each).
 constexpr int row_left = 16;   // 240 twips
 constexpr int words_top = 8;   // 120 twips
-constexpr int slots_top = 192; // 2880 twips
+constexpr int slots_top = 192; // 2880 twips, or lower under many rows of words
 constexpr int gap = 3;         // 50 twips
 constexpr int row_end = 533;   // 8000 twips
 constexpr int row_height = 32; // 480 twips
@@ -191,14 +191,14 @@ bool Wph_melangee::prepare()
         slot->raise();
     }
     to_place_label_->setText(QString::number(current_->to_place));
-    lay_out_row(labels_, words_top);
+    slots_top_ = std::max(slots_top, lay_out_row(labels_, words_top) + 16);
     lay_out_slots();
     return true;
 }
 
 void Wph_melangee::lay_out_slots()
 {
-    lay_out_row(slots_, slots_top);
+    lay_out_row(slots_, slots_top_);
 }
 
 void Wph_melangee::clear_sentence()
@@ -286,8 +286,8 @@ void Wph_melangee::place_controls()
     const int band_top = place_band(bottom_band);
     area_->setGeometry(0, 0, w, band_top);
     area_->lower();
-    just_->move(w - 60, slots_top - 52);
-    faux_->move(w - 60, slots_top - 52);
+    just_->move(w / 2 + 40, band_top + 6);
+    faux_->move(w / 2 + 40, band_top + 6);
     const int y = band_top + 14;
     drops_caption_->adjustSize();
     drops_caption_->move(16, y + 4);

@@ -59,6 +59,7 @@ private:
     int drops_ = 0;
     int placed_ = 0;
     int running_score_ = mixed_sentence_no_score;
+    int slots_top_ = 192;
 
     DragPieces* pieces_ = nullptr;
     QLabel* area_ = nullptr; // Etiquette2

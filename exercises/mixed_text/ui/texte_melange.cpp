@@ -155,18 +155,26 @@ void texte_melange::lay_out_group(int n)
 
 void texte_melange::relayout_bars()
 {
-    // Every bar shown in its order, then the empty green bar, each as high as its text.
-    const int width = std::min(bar_width, this->width() - 32);
-    int top = bars_top;
-    for (QLabel* bar : std::as_const(bars_)) {
-        if (bar->isHidden())
-            continue;
-        const int text_height = bar->heightForWidth(width);
-        const int height = std::max(text_height, bar->fontMetrics().height() + 10);
-        bar->setGeometry(16, top, width, height);
-        bar->setAccessibleName(
-            bar->text().isEmpty() ? u"Barre vide"_s : u"Morceau: "_s + bar->text());
-        top += height + bar_gap;
+    // Every bar shown in its order, then the empty green bar, each as high as its text; long
+    // fragments get a smaller font, down to 9 points, so the bars stay above the band.
+    const int width = std::min(bar_width, this->width() - 80); // the signs stand right
+    const int bottom = height() - bottom_band - 4;
+    for (int points = 12; points >= 9; --points) {
+        int top = bars_top;
+        for (QLabel* bar : std::as_const(bars_)) {
+            if (bar->isHidden())
+                continue;
+            QFont font = bar->font();
+            font.setPointSize(points);
+            bar->setFont(font);
+            const int h = std::max(bar->heightForWidth(width), bar->fontMetrics().height() + 10);
+            bar->setGeometry(16, top, width, h);
+            bar->setAccessibleName(
+                bar->text().isEmpty() ? u"Barre vide"_s : u"Morceau: "_s + bar->text());
+            top += h + bar_gap;
+        }
+        if (top - bar_gap <= bottom)
+            break;
     }
 }
 

@@ -164,6 +164,19 @@ TEST_F(MixedSentenceWindow, VeryLongWordsStayInsideTheWindow)
     EXPECT_TRUE(test::overlapping_controls(w, {u"Etiquette2"_s, u"Etiquette5"_s}).isEmpty());
 }
 
+TEST_F(MixedSentenceWindow, ManyRowsOfWordsPushTheSlotsDown)
+{
+    load(u"Anticonstitutionnellement extraordinairement merveilleusement incroyablement "
+         u"inimaginablement fantastiquement prodigieusement remarquablement "
+         u"exceptionnellement formidablement spectaculairement magnifiquement "
+         u"particulièrement admirablement terriblement délicieusement."_s);
+    Wph_melangee* w = open();
+    ASSERT_NE(w, nullptr);
+    test::drag_onto(word(0), slot(3));
+    EXPECT_GT(slot(0)->y(), word(15)->geometry().bottom());
+    EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s, u"Etiquette5"_s}), QStringList {});
+}
+
 TEST_F(MixedSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
 {
     load(u"Ce matin, le petit chat gris de la voisine dort tranquillement sur le toit "

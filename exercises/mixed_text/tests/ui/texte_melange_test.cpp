@@ -160,6 +160,22 @@ TEST_F(MixedTextWindow, ASmallFirstGroupLeavesTheEmptyBarUncovered)
     EXPECT_GT(bar(5)->y(), bar(1)->geometry().bottom());
 }
 
+TEST_F(MixedTextWindow, LongFragmentsStayAboveTheBand)
+{
+    const QString sentence = u"Le petit chat gris de la voisine dort tranquillement sur le toit "
+                             u"chaud de la vieille maison près de la grande cheminée rouge qui "
+                             u"fume encore pendant que les oiseaux chantent dans les arbres "
+                             u"du jardin et que le soleil monte doucement au-dessus des collines"_s;
+    load(QString(sentence + u". "_s).repeated(5) + u"Fin."_s);
+    texte_melange* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const QSize size : {w->size(), QSize(634, 472)}) {
+        w->resize(size);
+        EXPECT_LE(bar(5)->geometry().bottom(), child(u"Etiquette2"_s)->y()) << size.height();
+        EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s}), QStringList {});
+    }
+}
+
 TEST_F(MixedTextWindow, TheSheetNumbersTheBarsInTheirOrder)
 {
     host.menu_action(u"imp_exo"_s)->setChecked(true);
