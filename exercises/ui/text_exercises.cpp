@@ -2,10 +2,11 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 #include "exercises/flash_words/ui/wflash.h"
-#include "exercises/incomplete_sentence/incomplete_sentence.h"
-#include "exercises/mixed_sentence/mixed_sentence.h"
-#include "exercises/mixed_text/mixed_text.h"
+#include "exercises/incomplete_sentence/ui/wph_incompl.h"
+#include "exercises/mixed_sentence/ui/wph_melangee.h"
+#include "exercises/mixed_text/ui/texte_melange.h"
 #include "exercises/reconstruction/ui/wrecons.h"
+#include "exercises/sentence_without_spaces/ui/wespaces.h"
 #include "exercises/speed_reading/ui/wvitesse.h"
 #include "exercises/tool_words/ui/newoutils.h"
 
@@ -13,16 +14,16 @@ namespace dorvel {
 
 ExerciseList text_exercises()
 {
-    // An exercise whose window is still to come has no opener, only its start check.
     return {
         cloze_exercise(),
         reconstruction_exercise(),
         tool_words_exercise(),
         flash_words_exercise(),
-        {5, {}, mixed_sentence_start_check},
-        {6, {}, incomplete_sentence_start_check},
+        mixed_sentence_exercise(),
+        incomplete_sentence_exercise(),
+        sentence_without_spaces_exercise(),
         speed_reading_exercise(),
-        {15, {}, mixed_text_start_check},
+        mixed_text_exercise(),
     };
 }
 
