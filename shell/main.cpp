@@ -1,5 +1,6 @@
 // Dorvel32: the reading-training program.
 
+#include "platform/ui/accessible_text_view.h"
 #include "platform/ui/qt_services.h"
 #include "shell/ui/intro.h"
 #include "shell/ui/mdi1.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    dorvel::install_text_view_accessibility();
     dorvel::QtServices qt;
 
     dorvel::StartupParameters parameters;
