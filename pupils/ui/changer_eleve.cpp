@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,11 +42,22 @@ changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget*
 
     listenoms_ = new QListWidget(this);
     listenoms_->setObjectName(u"listenoms"_s);
+    listenoms_->setAccessibleDescription(u"Entrée choisit le nom."_s);
+    etiquette3->setBuddy(listenoms_);
+    etiquette2_->setAccessibleName(u"Elève choisi"_s);
     QFont names_font = listenoms_->font();
     names_font.setPointSize(12);
     listenoms_->setFont(names_font);
     connect(listenoms_, &QListWidget::itemClicked, this, &changer_eleve::on_clicked);
     connect(listenoms_, &QListWidget::itemDoubleClicked, this, &changer_eleve::on_double_clicked);
+    // The keyboard's way: the arrows highlight a name as a click does, and Enter chooses
+    // it as a double click does.
+    connect(listenoms_, &QListWidget::itemSelectionChanged, this, [this]() {
+        const QList<QListWidgetItem*> highlighted = listenoms_->selectedItems();
+        if (!highlighted.isEmpty())
+            on_clicked(highlighted.front());
+    });
+    listenoms_->installEventFilter(this);
 
     const auto button = [this](Str caption, const QString& name) {
         auto* b = new QPushButton(desk_.context().strings[caption], this);
@@ -96,6 +108,19 @@ void changer_eleve::showEvent(QShowEvent* event)
         move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
     }
     QDialog::showEvent(event);
+}
+
+bool changer_eleve::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == listenoms_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && listenoms_->currentItem() != nullptr) {
+            on_double_clicked(listenoms_->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void changer_eleve::refill(const QStringList& names)

@@ -31,11 +31,15 @@ eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
     , desk_(desk)
 {
     setObjectName(u"eleves"_s);
+    // No caption on the screen; a screen reader names the window all the same.
+    setAccessibleName(desk_.context().strings[Str::liste_eleves]);
     setModal(true);
     setStyleSheet(u"QDialog#eleves { border: 2px solid #606060; background: white; }"_s);
 
     listenoms_ = new QListWidget(this);
     listenoms_->setObjectName(u"listenoms"_s);
+    listenoms_->setAccessibleName(u"Noms des élèves"_s);
+    listenoms_->setAccessibleDescription(u"Entrée choisit le nom."_s);
     listenoms_->setFont(arial(14.25));
     fill_pupil_list(listenoms_, names);
     connect(listenoms_, &QListWidget::itemClicked, this, &eleves::on_name_clicked);

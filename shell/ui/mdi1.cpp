@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +40,9 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     layout->addWidget(strip_);
 
     setCentralWidget(central);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(u"touche_f10"_s);
+    connect(f10, &QShortcut::activated, this, &MDI1::open_menu_bar);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -65,6 +70,20 @@ MDI1::~MDI1()
 int MDI1::pressed_icon() const
 {
     return strip_->pressed_icon();
+}
+
+void MDI1::open_menu_bar()
+{
+    QMenuBar* bar = menuBar();
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || action->isSeparator())
+            continue;
+        bar->setActiveAction(action);
+        // A command without items is reached only with the bar's own focus.
+        if (action->menu() == nullptr)
+            bar->setFocus(Qt::MenuBarFocusReason);
+        return;
+    }
 }
 
 void MDI1::show_strip(bool shown)

@@ -41,6 +41,10 @@ public:
 
     int pressed_icon() const;
 
+    // F10: the keyboard on the menu bar, on its first menu that can be opened (its items
+    // open, the arrows go on to the other menus) or, in an exercise, on its one command.
+    void open_menu_bar();
+
 Q_SIGNALS:
     // The user closes the frame: the program is about to end.
     void closing();
