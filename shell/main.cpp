@@ -1,6 +1,6 @@
 // Dorvel32: the reading-training program.
 
-#include "platform/ui/accessible_text_view.h"
+#include "platform/ui/program_setup.h"
 #include "platform/ui/qt_services.h"
 #include "shell/ui/intro.h"
 #include "shell/ui/mdi1.h"
@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    dorvel::install_text_view_accessibility();
+    dorvel::prepare_application(app);
     dorvel::QtServices qt;
 
     dorvel::StartupParameters parameters;

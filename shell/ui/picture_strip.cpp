@@ -53,7 +53,8 @@ PictureStrip::PictureStrip(AppContext context, QWidget* bubble_parent, QWidget* 
     yellow.setColor(QPalette::Window, bubble_yellow);
     yellow.setColor(QPalette::WindowText, Qt::black);
     bubble_->setPalette(yellow);
-    bubble_->setFont(arial(8.25));
+    // 10 points at least: the pupil reads it.
+    bubble_->setFont(arial(10));
     bubble_->setMouseTracking(true);
     bubble_->installEventFilter(this);
     bubble_->hide();
