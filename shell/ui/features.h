@@ -53,6 +53,8 @@ private:
     // Choosing and saving the pupil (the pupil list, the strip's pupil icon, quitting,
     // closing the frame), the teacher password and its change.
     void attach_pupils();
+    // The station's display size in the "?" menu, after "Info-bulles".
+    void attach_display_size();
 
     AppContext ctx_;
     Feuille1& main_window_;
