@@ -63,6 +63,15 @@ QColor under_white_text(const QColor& colour)
     return c;
 }
 
+QColor readable_on(const QColor& text, const QColor& background)
+{
+    QColor c = text.toRgb();
+    const bool dark_ground = relative_luminance(background) < 0.18;
+    for (int step = 0; step < 64 && contrast_ratio(c, background) < readable_contrast; ++step)
+        c = dark_ground ? c.lighter(104) : c.darker(104);
+    return c;
+}
+
 void paint_button(QPushButton& button, const QColor& colour, int points)
 {
     const QColor base = under_white_text(colour);

@@ -30,4 +30,9 @@ inline constexpr double readable_contrast = 4.5;
 // The colour itself, or darkened until white on it reaches readable_contrast.
 QColor under_white_text(const QColor& colour);
 
+// A text colour as drawn on that background: itself, or a darker shade of it (a lighter
+// one on a dark background) that reaches readable_contrast. Colours that say something
+// (a right answer in green, a wrong one in red) keep their hue.
+QColor readable_on(const QColor& text, const QColor& background);
+
 } // namespace dorvel

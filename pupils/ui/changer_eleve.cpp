@@ -42,6 +42,7 @@ changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget*
 
     listenoms_ = new QListWidget(this);
     listenoms_->setObjectName(u"listenoms"_s);
+    listenoms_->setAccessibleName(ctx.strings[Str::eleves_existants].chopped(1));
     listenoms_->setAccessibleDescription(u"Entrée choisit le nom."_s);
     etiquette3->setBuddy(listenoms_);
     etiquette2_->setAccessibleName(u"Elève choisi"_s);

@@ -34,7 +34,8 @@ int px(double twips)
 const QColor grey_background(192, 192, 192);
 const QColor group_blue(0, 0, 255);
 const QColor pupil_green(0, 160, 0);
-const QColor figure_green(0, 112, 0);
+// Dark enough for the pupil's figures to read at 4.5:1 on the window's grey.
+const QColor figure_green(0, 88, 0);
 const QColor lit_row_background(0, 0, 128);
 
 // Geometry of the window, in pixels.

@@ -347,6 +347,15 @@ bool Feuille1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text_box_ && swallow_keys_ && swallowed(event))
         return true;
+    // Tab leaves the shown text for the strip: the frame's MDI child would keep it inside.
+    if (watched == text_box_ && swallow_keys_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && strip_shown()) {
+            frame_.strip()->setFocus(
+                key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

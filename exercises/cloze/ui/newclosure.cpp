@@ -163,6 +163,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     commande2_->setObjectName(u"Commande2"_s);
     commande2_->setFocusPolicy(Qt::NoFocus);
     commande2_->setDefault(true);
+    commande2_->setAccessibleDescription(u"Entrée ou Tab"_s);
     commande2_->hide();
     connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
@@ -423,8 +424,9 @@ void newclosure::close_box(int index)
     QLabel* box = boxes_.at(index);
     QFont underlined = text_font();
     underlined.setUnderline(true);
-    paint_box(box, palette_colour(15),
-        palette_colour(run_->box_mark(index).value_or(MarkColour::red)), underlined);
+    // The mark's colour, in a shade the pupil reads on white (red and olive are too pale).
+    const QColor mark = palette_colour(run_->box_mark(index).value_or(MarkColour::red));
+    paint_box(box, palette_colour(15), readable_on(mark, palette_colour(15)), underlined);
     refresh_box(index);
     s.pick_index = saturate_i16(static_cast<double>(s.pick_index) + s.pick_step);
     score_->setText(QString::number(s.exercise_score));

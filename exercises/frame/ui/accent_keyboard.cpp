@@ -69,6 +69,8 @@ void AccentKeyboard::fill()
     for (int i = 0; i < keys_.size(); ++i) {
         keys_.at(i)->setText(letters().at(i));
         keys_.at(i)->setAccessibleName(spoken.value(i, letters().at(i)));
+        // The keys never take the focus: the keyboard types the letter itself.
+        keys_.at(i)->setAccessibleDescription(u"Ou tape la lettre au clavier."_s);
     }
 }
 

@@ -112,6 +112,7 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     setPalette(background);
     setAutoFillBackground(true);
     setWindowTitle(text(setup_.title) + u": "_s + ctx_.state.text_name);
+    setAccessibleName(text(setup_.title));
     text_size_ = exercise_text_size(ctx_.state.text_content.size());
 
     aide_ = new QAction(text(Str::aide), this);
