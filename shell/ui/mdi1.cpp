@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -22,19 +23,35 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     setObjectName(u"MDI1"_s);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    // The area and the strip keep their design size in the middle of a larger frame (a
+    // maximised one): every window inside keeps the layout it was made for.
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    cadre_ = new QWidget(central);
+    cadre_->setObjectName(u"cadre"_s);
+    cadre_->setMaximumWidth(frame_width);
+    cadre_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* across = new QHBoxLayout;
+    across->addStretch(0);
+    across->addWidget(cadre_, 1);
+    across->addStretch(0);
+    auto* centred = new QVBoxLayout(central);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->setSpacing(0);
+    centred->addStretch(0);
+    centred->addLayout(across, 1);
+    centred->addStretch(0);
+    auto* layout = new QVBoxLayout(cadre_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    area_ = new QMdiArea(central);
+    area_ = new QMdiArea(cadre_);
     area_->setBackground(Qt::white);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->viewport()->installEventFilter(this);
     layout->addWidget(area_, 1);
 
-    strip_ = new PictureStrip(ctx_, this, central);
+    strip_ = new PictureStrip(ctx_, this, cadre_);
     strip_->setFixedHeight(strip_height);
     strip_->hide();
     layout->addWidget(strip_);
@@ -130,6 +147,13 @@ bool MDI1::eventFilter(QObject* watched, QEvent* event)
     if (watched == area_->viewport() && event->type() == QEvent::Resize)
         fit_main_child();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MDI1::showEvent(QShowEvent* event)
+{
+    // The design height of the area and the strip: the frame's, less its menu bar.
+    cadre_->setMaximumHeight(frame_height - menuBar()->sizeHint().height());
+    QMainWindow::showEvent(event);
 }
 
 void MDI1::closeEvent(QCloseEvent* event)

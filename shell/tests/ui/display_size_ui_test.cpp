@@ -2,14 +2,21 @@
 
 #include "shell/station_settings.h"
 #include "shell/ui/feuille1.h"
+#include "shell/ui/mdi1.h"
+#include "shell/ui/picture_strip.h"
 
 #include "testsupport/started_program.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,6 +27,7 @@ class DisplaySizeChoice : public test::StartedProgram {
 protected:
     void SetUp() override
     {
+        dir.write_text(u"intro.txt"_s, u"Le chat dort. Il rêve d'une souris.\r\n"_s);
         start();
         menu = main().findChild<QMenu*>(u"taille_affichage"_s);
         ASSERT_NE(menu, nullptr);
@@ -95,6 +103,28 @@ TEST_F(DisplaySizeChoice, AFileThatCannotBeWrittenIsSaidAndChangesNothing)
                                                 u"enregistrée"_s))
         << prompter.last_text().toStdString();
     EXPECT_EQ(checked(), QStringList {u"taille_100"_s});
+}
+
+TEST_F(DisplaySizeChoice, AMaximisedFrameKeepsTheAreaAndTheStripAtTheirDesignSizeInItsMiddle)
+{
+    QMdiArea* area = frame()->area();
+    PictureStrip* strip = frame()->strip();
+    const QSize area_size = area->size();
+    const QSize strip_size = strip->size();
+    EXPECT_EQ(strip_size.width(), MDI1::frame_width) << "at its design size the frame is filled";
+
+    frame()->resize(1000, 800);
+    QCoreApplication::sendPostedEvents();
+    frame()->layout()->activate();
+    EXPECT_EQ(area->size(), area_size);
+    EXPECT_EQ(strip->size(), strip_size);
+    const QRect block(area->mapTo(frame(), QPoint(0, 0)),
+        QSize(area_size.width(), area_size.height() + strip_size.height()));
+    const QRect around = frame()->centralWidget()->geometry();
+    EXPECT_LE(std::abs(block.left() - (around.right() - block.right())), 1) << "centred across";
+    EXPECT_LE(std::abs((block.top() - around.top()) - (around.bottom() - block.bottom())), 1)
+        << "centred down";
+    EXPECT_EQ(main().geometry(), area->viewport()->rect()) << "the text fills the area";
 }
 
 TEST(DisplaySizeInForce, IsQtsScaleFactorInPercent)
