@@ -23,7 +23,9 @@ struct ProgramState : TextCounts {
     // Program directory, always ending in "/"; every data file is program_dir + name.
     QString program_dir;
     QString program_drive; // no drives on Linux: always empty
-    QString version_text;  // "1.02.0015" for version 1.2.15
+    // This station's own settings folder (poste.dat), never the shared program directory.
+    QString station_dir;
+    QString version_text; // "1.02.0015" for version 1.2.15
     QString text_language;
 
     // The current text.

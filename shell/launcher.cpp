@@ -134,6 +134,27 @@ StripPress strip_press_kind(int icon)
     return StripPress::nothing;
 }
 
+QList<int> strip_icons()
+{
+    QList<int> icons;
+    for (int icon = 1; icon <= strip::icon_count; ++icon) {
+        if (strip_press_kind(icon) != StripPress::nothing)
+            icons.append(icon);
+    }
+    return icons;
+}
+
+QString strip_icon_name(int icon, const InterfaceStrings& strings)
+{
+    if (icon >= 1 && icon <= exercise_count)
+        return exercise_name(icon, strings);
+    if (icon == strip::pupil_list_icon)
+        return strings[Str::liste_eleves];
+    if (icon == strip::group_list_icon)
+        return strings[Str::liste_groupes];
+    return {};
+}
+
 QString strip_popup_menu(int icon)
 {
     switch (icon) {
@@ -156,14 +177,7 @@ std::optional<QString> bubble_text(int x, int y, const InterfaceStrings& strings
 {
     if (y < strip::bubble_min_y)
         return std::nullopt;
-    const int icon = strip_icon_at(x);
-    QString name;
-    if (icon >= 1 && icon <= exercise_count)
-        name = exercise_name(icon, strings);
-    else if (icon == strip::pupil_list_icon)
-        name = strings[Str::liste_eleves];
-    else if (icon == strip::group_list_icon)
-        name = strings[Str::liste_groupes];
+    const QString name = strip_icon_name(strip_icon_at(x), strings);
     // Past the last icon there is nothing to name: an empty bubble would only be a
     // yellow box.
     if (name.isEmpty())

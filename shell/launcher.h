@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "platform/prompter.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,13 @@ QRect strip_icon_box(int icon);
 
 enum class StripPress { nothing, exercise, pupil_list, group_list };
 StripPress strip_press_kind(int icon);
+
+// The icons a press can name, in strip order: the exercises 1..16, then 18 and 19 (the
+// gap 17 is none). The keyboard moves through them in this order.
+QList<int> strip_icons();
+// The icon's name, as its bubble and a screen reader say it ("Closure", "Liste des
+// élèves"); empty for the gap and numbers outside the strip.
+QString strip_icon_name(int icon, const InterfaceStrings& strings);
 
 // The menu a right click on an icon pops up ("recons", "memory_mot", "memory_image",
 // "eleve", "groupe"), or empty.

@@ -34,6 +34,7 @@ StartupParameters StartedProgram::parameters(const QStringList& arguments) const
     p.arguments = arguments;
     p.working_dir = dir.path();
     p.runtime_dir = runtime.path();
+    p.station_dir = runtime.path() + QStringLiteral("/poste");
     p.version = {1, 2, 15};
     return p;
 }

@@ -17,7 +17,22 @@ void centre_on_screen(QWidget& window);
 // Arial (a sans-serif font where Arial is missing) at this size in points.
 QFont arial(double points, bool bold = false);
 
-// A large rounded button in one colour, easy to hit for a small hand.
+// A large rounded button in one colour, easy to hit for a small hand. Its white caption
+// stays readable: the colour is darkened as far as a contrast of 4.5:1 needs, and so is
+// the lighter colour under the pointer.
 void paint_button(QPushButton& button, const QColor& colour, int points = 12);
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 (the
+// same) to 21 (black on white); text that children read needs 4.5 at least.
+double contrast_ratio(const QColor& a, const QColor& b);
+inline constexpr double readable_contrast = 4.5;
+
+// The colour itself, or darkened until white on it reaches readable_contrast.
+QColor under_white_text(const QColor& colour);
+
+// A text colour as drawn on that background: itself, or a darker shade of it (a lighter
+// one on a dark background) that reaches readable_contrast. Colours that say something
+// (a right answer in green, a wrong one in red) keep their hue.
+QColor readable_on(const QColor& text, const QColor& background);
 
 } // namespace dorvel

@@ -5,6 +5,8 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -40,11 +42,23 @@ changer_eleve::changer_eleve(PupilDesk& desk, const QStringList& names, QWidget*
     nenr_->setObjectName(u"nenr"_s);
 
     listenoms_ = make_pupil_list(u"listenoms"_s, this);
+    listenoms_->setAccessibleName(ctx.strings[Str::eleves_existants].chopped(1));
+    listenoms_->setAccessibleDescription(u"Entrée choisit le nom."_s);
+    etiquette3->setBuddy(listenoms_);
+    etiquette2_->setAccessibleName(u"Elève choisi"_s);
     QFont names_font = listenoms_->font();
     names_font.setPointSize(12);
     listenoms_->setFont(names_font);
     connect(listenoms_, &QListView::clicked, this, &changer_eleve::on_clicked);
     connect(listenoms_, &QListView::doubleClicked, this, &changer_eleve::on_double_clicked);
+    // The keyboard's way: the arrows highlight a name as a click does, and Enter chooses
+    // it as a double click does.
+    connect(listenoms_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current) {
+            if (current.isValid())
+                on_clicked(current);
+        });
+    listenoms_->installEventFilter(this);
 
     const auto button = [this](Str caption, const QString& name) {
         auto* b = new QPushButton(desk_.context().strings[caption], this);
@@ -95,6 +109,19 @@ void changer_eleve::showEvent(QShowEvent* event)
         move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
     }
     QDialog::showEvent(event);
+}
+
+bool changer_eleve::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == listenoms_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && listenoms_->currentIndex().isValid()) {
+            on_double_clicked(listenoms_->currentIndex());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void changer_eleve::refill(const QStringList& names)

@@ -1,7 +1,7 @@
 #pragma once
-// changer_eleve: the pupil list of the group. Choose a pupil (double click, or a click
-// then "Ok"), add one, delete one or print the list with the pupil codes (both guarded by
-// the teacher password).
+// changer_eleve: the pupil list of the group. Choose a pupil (double click or Enter, or a
+// click or the arrows then "Ok"), add one, delete one or print the list with the pupil codes (both
+// guarded by the teacher password).
 
 #include <QDialog>
 #include <QStringList>
@@ -22,6 +22,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in the list chooses the highlighted name.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refill(const QStringList& names);

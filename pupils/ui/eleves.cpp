@@ -22,10 +22,14 @@ eleves::eleves(PupilDesk& desk, const QStringList& names, QWidget* parent)
     , desk_(desk)
 {
     setObjectName(u"eleves"_s);
+    // No caption on the screen; a screen reader names the window all the same.
+    setAccessibleName(desk_.context().strings[Str::liste_eleves]);
     setModal(true);
     setStyleSheet(u"QDialog#eleves { border: 2px solid #606060; background: white; }"_s);
 
     listenoms_ = make_pupil_list(u"listenoms"_s, this);
+    listenoms_->setAccessibleName(u"Noms des élèves"_s);
+    listenoms_->setAccessibleDescription(u"Entrée choisit le nom."_s);
     listenoms_->setFont(arial(14.25));
     pupil_names_of(listenoms_)->set_names(names);
     connect(listenoms_, &QListView::clicked, this, &eleves::on_name_clicked);

@@ -8,12 +8,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,7 +34,9 @@ int px(double twips)
 const QColor grey_background(192, 192, 192);
 const QColor group_blue(0, 0, 255);
 const QColor pupil_green(0, 160, 0);
-const QColor figure_green(0, 112, 0);
+// Dark enough for the pupil's figures to read at 4.5:1 on the window's grey.
+const QColor figure_green(0, 88, 0);
+const QColor lit_row_background(0, 0, 128);
 
 // Geometry of the window, in pixels.
 constexpr int margin = 16;
@@ -240,6 +244,10 @@ void resultats::build_rows(QWidget& chart)
         QLabel* name = add_label(this, indexed(u"Etiquette1"_s, i), row_text(s, i), margin, y,
             label_width, row_height - 2, Qt::AlignRight | Qt::AlignVCenter);
         name->setCursor(Qt::PointingHandCursor);
+        // The keyboard reaches each row: Tab or the arrows light it, Enter or Space starts
+        // its exercise as a click does.
+        name->setFocusPolicy(Qt::StrongFocus);
+        name->setAccessibleDescription(u"Entrée commence cet exercice."_s);
         name->installEventFilter(this);
         set_text_colour(name, Qt::black);
         row_labels_[static_cast<std::size_t>(i)] = name;
@@ -355,12 +363,45 @@ void resultats::paint_row(int row, bool lit)
 {
     if (row < 0 || row >= exercise_slot_count)
         return;
-    set_text_colour(row_labels_[static_cast<std::size_t>(row)], lit ? Qt::white : Qt::black);
+    // Lit: white on dark blue (16:1), where white on the window's grey could hardly be read.
+    QLabel* label = row_labels_[static_cast<std::size_t>(row)];
+    set_text_colour(label, lit ? Qt::white : Qt::black);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, lit_row_background);
+    label->setPalette(p);
+    label->setAutoFillBackground(lit);
+}
+
+int resultats::row_of(const QObject* watched) const
+{
+    for (int i = 0; i < exercise_slot_count; ++i) {
+        if (watched == row_labels_[static_cast<std::size_t>(i)])
+            return i;
+    }
+    return -1;
 }
 
 bool resultats::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    if (const int row = row_of(watched); row >= 0) {
+        if (type == QEvent::FocusIn) {
+            paint_row(highlight_.over_row(row), false);
+            paint_row(row, true);
+        } else if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                on_row_clicked(row);
+                return true;
+            }
+            const int step = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+            if (step != 0) {
+                const int next = std::clamp(row + step, 0, exercise_slot_count - 1);
+                row_labels_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
         for (int i = 0; i < exercise_slot_count; ++i) {
             if (watched == row_labels_[static_cast<std::size_t>(i)]) {
@@ -398,6 +439,8 @@ void resultats::showEvent(QShowEvent* event)
         move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
     }
     QDialog::showEvent(event);
+    // No row looks lit before the pupil goes to one; Tab goes from "Ok" to the first row.
+    ok_->setFocus();
 }
 
 void resultats::on_row_clicked(int row)

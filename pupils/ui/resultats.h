@@ -1,6 +1,7 @@
 #pragma once
 // resultats: the current pupil's results beside the group's averages, one bar pair per
-// exercise, the reading figures, and a click on an exercise's row to start it.
+// exercise, the reading figures, and a click on an exercise's row to start it (or Enter
+// on the row the keyboard lit).
 
 #include "core/app_context.h"
 #include "core/ui/main_window_host.h"
@@ -46,6 +47,8 @@ private:
     int build_figures();
     void build_buttons(int y);
     void paint_row(int row, bool lit);
+    // The row of a row label, -1 for anything else.
+    int row_of(const QObject* watched) const;
     void on_row_clicked(int row);
     void on_print();
 

@@ -2,11 +2,13 @@
 # them: sourced by scripts/setup-and-run.sh and scripts/test.sh. Each package is named once.
 # shellcheck shell=bash disable=SC2034 # the lists are used by the scripts that source this
 
-# Building and running Dorvel32: the compiler, Qt, libsodium for the teacher password's
-# hash, libxlsxwriter for the group's spreadsheet, the fonts of the strip's pictures and
-# of the texts, and a virtual X server for a machine without a display.
+# Building and running Dorvel32: the compiler, Qt and Qt's own texts in French (its file,
+# print and colour dialogs), libsodium for the teacher password's hash, libxlsxwriter for
+# the group's spreadsheet, the fonts of the strip's pictures and of the texts, and a virtual
+# X server for a machine without a display.
 runtime_packages=(
-    build-essential cmake qt6-base-dev libgl-dev libsodium-dev libxlsxwriter-dev pkgconf
+    build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libsodium-dev
+    libxlsxwriter-dev pkgconf
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth
 )

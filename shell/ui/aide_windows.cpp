@@ -15,9 +15,13 @@ namespace dorvel {
 const std::vector<AideTexts>& aide_windows()
 {
     static const std::vector<AideTexts> windows = {
-        {u"closure_aide"_s, Str::closure, Str::consigne_closure, std::nullopt},
+        {u"closure_aide"_s, Str::closure, Str::consigne_closure, std::nullopt,
+            u"Au clavier : Entrée pour commencer, puis tape chaque mot et appuie sur Entrée "
+            u"ou Tab pour passer au suivant. Échap pour finir."_s},
         {u"recons_aide"_s, Str::reconstitution, Str::consigne_reconstitution,
-            Str::consigne_reconstitution_joker},
+            Str::consigne_reconstitution_joker,
+            u"Au clavier : Entrée pour commencer sans attendre, puis tape un mot et appuie sur "
+            u"Entrée pour le proposer ; Tab va au joker. Échap pour finir."_s},
         {u"outils_aide"_s, Str::mots_outils, Str::consigne_mots_outils, std::nullopt},
         {u"flash_aide"_s, Str::mots_eclairs, Str::consigne_mots_eclairs,
             Str::consigne_mots_eclairs_duree},
@@ -82,6 +86,17 @@ AideWindow::AideWindow(AppContext context, const AideTexts& texts, QWidget* pare
         label->setWordWrap(true);
         label->setFixedWidth(440);
         words->addWidget(label);
+    }
+    if (!texts.keyboard.isEmpty()) {
+        auto* keys = new QLabel(texts.keyboard, this);
+        keys->setObjectName(u"clavier"_s);
+        keys->setFont(arial(11));
+        keys->setWordWrap(true);
+        keys->setFixedWidth(440);
+        QPalette grey = keys->palette();
+        grey.setColor(QPalette::WindowText, QColor(60, 60, 60));
+        keys->setPalette(grey);
+        words->addWidget(keys);
     }
     words->addStretch();
 

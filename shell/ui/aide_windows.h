@@ -18,6 +18,8 @@ struct AideTexts {
     Str title;                 // the exercise's name
     Str first;                 // Label1
     std::optional<Str> second; // Label2, for the exercises with two texts
+    // "clavier": how the exercise is played with the keyboard alone, for those that can be.
+    QString keyboard = {};
 };
 
 // The 14 windows, in the order of the exercises.

@@ -92,7 +92,8 @@ QWidget* conseil::build_owl()
 
 QLabel* conseil::build_tally(const QString& tally)
 {
-    auto* liste = label(this, u"liste_exercises"_s, shown_lines(tally), arial(9));
+    // 10 points at least: the pupil reads it.
+    auto* liste = label(this, u"liste_exercises"_s, shown_lines(tally), arial(10));
     liste->setWordWrap(false);
     liste->setAutoFillBackground(true);
     liste->setMargin(8);
@@ -136,6 +137,8 @@ QHBoxLayout* conseil::build_buttons()
     sleep->setFixedSize(68, 68);
     sleep->setCursor(Qt::PointingHandCursor);
     sleep->setToolTip(u"Le hibou va dormir : il ne te proposera plus d'exercice."_s);
+    sleep->setAccessibleName(u"Endormir le hibou"_s);
+    sleep->setAccessibleDescription(sleep->toolTip());
     sleep->setStyleSheet(u"QPushButton { background: rgba(255,255,255,150); border: 2px solid "
                          u"#8aa0c8; border-radius: 12px; }"
                          u"QPushButton:hover { background: rgba(255,255,255,230); }"_s);

@@ -1,5 +1,6 @@
 #include "shell/ui/consignes.h"
 
+#include "core/ui/keyboard_paths.h"
 #include "core/ui/window_look.h"
 #include "formats/instructions_file.h"
 
@@ -7,12 +8,14 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,9 +27,12 @@ namespace {
 
 const QString crlf = u"\r\n"_s;
 
+// A key the window swallows: anything typed or pressed. The keys that only move (Tab, the
+// arrows) pass, so the keyboard reads the whole text; Escape closes the window.
 bool is_key(const QEvent* event)
 {
-    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && !is_navigation_key(*static_cast<const QKeyEvent*>(event));
 }
 
 } // namespace
@@ -62,6 +68,7 @@ consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(u"Text1"_s);
+    text1_->setAccessibleName(strings[Str::consignes]);
     text1_->setReadOnly(true);
     text1_->setFont(arial(12));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,6 +81,11 @@ consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
     command1->setObjectName(u"Command1"_s);
     paint_button(*command1, QColor(60, 110, 200));
     connect(command1, &QPushButton::clicked, this, &consignes::on_close_clicked);
+    // Shortcuts come before the keys the window swallows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, command1, &QPushButton::click);
+    command1->setAccessibleDescription(u"Échap"_s);
 
     for (QObject* o : {static_cast<QObject*>(text1_), static_cast<QObject*>(text1_->viewport()),
              static_cast<QObject*>(command1), static_cast<QObject*>(label1)})

@@ -11,6 +11,7 @@
 #include "shell/ui/aide_windows.h"
 #include "shell/ui/conseil.h"
 #include "shell/ui/consignes.h"
+#include "shell/ui/display_size.h"
 #include "shell/ui/exercise_launcher.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/help_window.h"
@@ -46,6 +47,16 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_text_document();
     attach_pupils();
     attach_teacher_desk();
+    attach_display_size();
+}
+
+void Features::attach_display_size()
+{
+    QAction* infos = main_window_.menu_action(u"infos"_s);
+    if (infos == nullptr || infos->menu() == nullptr)
+        return;
+    new DisplaySizeMenu(ctx_, *infos->menu(), main_window_.menu_action(u"pref"_s), frame_,
+        QSize(MDI1::frame_width, MDI1::frame_height), this);
 }
 
 void Features::attach_text_document()

@@ -56,6 +56,8 @@ private:
     // The teacher's desk: the preferences, the group windows, the progression chart, the
     // group's results and their export.
     void attach_teacher_desk();
+    // The station's display size in the "?" menu, after "Info-bulles".
+    void attach_display_size();
 
     AppContext ctx_;
     Feuille1& main_window_;

@@ -1,6 +1,7 @@
 #include "shell/ui/feuille1.h"
 
 #include "core/text_pipeline.h"
+#include "core/ui/keyboard_paths.h"
 #include "core/ui/window_look.h"
 #include "platform/random.h"
 #include "pupils/group_library.h"
@@ -42,6 +43,8 @@ Feuille1::Feuille1(AppContext context, MDI1& frame)
 
     text_box_ = new QPlainTextEdit(this);
     text_box_->setObjectName(u"Texte1"_s);
+    text_box_->setAccessibleName(u"Texte"_s);
+    text_box_->setAccessibleDescription(u"Le texte à lire."_s);
     text_box_->setFrameShape(QFrame::NoFrame);
     text_box_->setReadOnly(true);
     text_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -321,18 +324,38 @@ void Feuille1::disable_teacher_menus()
         a->setEnabled(false);
 }
 
+namespace {
+
+// A key the shown text swallows: anything typed. Tab and the arrows only move the
+// keyboard (to the strip, through the text), so they pass.
+bool swallowed(const QEvent* event)
+{
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && !is_navigation_key(*static_cast<const QKeyEvent*>(event));
+}
+
+} // namespace
+
 bool Feuille1::event(QEvent* event)
 {
-    if (swallow_keys_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+    if (swallow_keys_ && swallowed(event))
         return true;
     return QWidget::event(event);
 }
 
 bool Feuille1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text_box_ && swallow_keys_
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+    if (watched == text_box_ && swallow_keys_ && swallowed(event))
         return true;
+    // Tab leaves the shown text for the strip: the frame's MDI child would keep it inside.
+    if (watched == text_box_ && swallow_keys_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && strip_shown()) {
+            frame_.strip()->setFocus(
+                key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -25,6 +25,7 @@ HelpWindow::HelpWindow(const QString& contents, QWidget* parent)
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(u"document"_s);
+    browser_->setAccessibleName(u"Page d'aide"_s);
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     browser_->setFont(arial(11));
@@ -34,9 +35,11 @@ HelpWindow::HelpWindow(const QString& contents, QWidget* parent)
     auto* precedent = new QPushButton(u"◀ Précédent"_s, this);
     precedent->setObjectName(u"precedent"_s);
     precedent->setEnabled(false);
+    precedent->setAccessibleName(u"Page précédente"_s);
     auto* suivant = new QPushButton(u"Suivant ▶"_s, this);
     suivant->setObjectName(u"suivant"_s);
     suivant->setEnabled(false);
+    suivant->setAccessibleName(u"Page suivante"_s);
     auto* fermer = new QPushButton(u"Fermer"_s, this);
     fermer->setObjectName(u"fermer"_s);
     for (QPushButton* b : {sommaire, precedent, suivant, fermer})

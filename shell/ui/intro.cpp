@@ -32,6 +32,7 @@ bool Intro::run()
 
     strings_.emplace(fill_interface_strings());
     begin_program_state(state_, *strings_, parameters_.executable_dir, parameters_.version);
+    state_.station_dir = parameters_.station_dir;
     context_.emplace(AppContext {state_, *strings_, services_});
     read_teacher_password(state_);
 

@@ -25,6 +25,7 @@ struct StartupParameters {
     QStringList arguments;  // the command line after the program's name
     QString working_dir;    // where a relative command-line path is taken from
     QString runtime_dir;    // where the single-instance lock lives; empty: the user's
+    QString station_dir;    // the station's own settings (poste.dat); empty: none
     ProgramVersion version;
 };
 

@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,24 +23,43 @@ MDI1::MDI1(AppContext context, QWidget* parent)
     setObjectName(u"MDI1"_s);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    // The area and the strip keep their design size in the middle of a larger frame (a
+    // maximised one): every window inside keeps the layout it was made for.
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    cadre_ = new QWidget(central);
+    cadre_->setObjectName(u"cadre"_s);
+    cadre_->setMaximumWidth(frame_width);
+    cadre_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* across = new QHBoxLayout;
+    across->addStretch(0);
+    across->addWidget(cadre_, 1);
+    across->addStretch(0);
+    auto* centred = new QVBoxLayout(central);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->setSpacing(0);
+    centred->addStretch(0);
+    centred->addLayout(across, 1);
+    centred->addStretch(0);
+    auto* layout = new QVBoxLayout(cadre_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    area_ = new QMdiArea(central);
+    area_ = new QMdiArea(cadre_);
     area_->setBackground(Qt::white);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->viewport()->installEventFilter(this);
     layout->addWidget(area_, 1);
 
-    strip_ = new PictureStrip(ctx_, this, central);
+    strip_ = new PictureStrip(ctx_, this, cadre_);
     strip_->setFixedHeight(strip_height);
     strip_->hide();
     layout->addWidget(strip_);
 
     setCentralWidget(central);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(u"touche_f10"_s);
+    connect(f10, &QShortcut::activated, this, &MDI1::open_menu_bar);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -65,6 +87,20 @@ MDI1::~MDI1()
 int MDI1::pressed_icon() const
 {
     return strip_->pressed_icon();
+}
+
+void MDI1::open_menu_bar()
+{
+    QMenuBar* bar = menuBar();
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || action->isSeparator())
+            continue;
+        bar->setActiveAction(action);
+        // A command without items is reached only with the bar's own focus.
+        if (action->menu() == nullptr)
+            bar->setFocus(Qt::MenuBarFocusReason);
+        return;
+    }
 }
 
 void MDI1::show_strip(bool shown)
@@ -111,6 +147,13 @@ bool MDI1::eventFilter(QObject* watched, QEvent* event)
     if (watched == area_->viewport() && event->type() == QEvent::Resize)
         fit_main_child();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MDI1::showEvent(QShowEvent* event)
+{
+    // The design height of the area and the strip: the frame's, less its menu bar.
+    cadre_->setMaximumHeight(frame_height - menuBar()->sizeHint().height());
+    QMainWindow::showEvent(event);
 }
 
 void MDI1::closeEvent(QCloseEvent* event)

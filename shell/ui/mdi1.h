@@ -1,7 +1,8 @@
 #pragma once
 // MDI1: the frame window of the main program. Holds the MDI area where the main text
 // window and the exercise windows live, the picture strip Image1 at its bottom, and the
-// menu bar the main window's menus show on.
+// menu bar the main window's menus show on. A frame larger than its design size (634 x
+// 472, maximised) keeps the area and the strip at that size in its middle.
 
 #include "core/app_context.h"
 #include "shell/ui/picture_strip.h"
@@ -41,12 +42,17 @@ public:
 
     int pressed_icon() const;
 
+    // F10: the keyboard on the menu bar, on its first menu that can be opened (its items
+    // open, the arrows go on to the other menus) or, in an exercise, on its one command.
+    void open_menu_bar();
+
 Q_SIGNALS:
     // The user closes the frame: the program is about to end.
     void closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,6 +60,7 @@ private:
     void fit_main_child();
 
     AppContext ctx_;
+    QWidget* cadre_ = nullptr; // the area and the strip, at most at their design size
     QMdiArea* area_ = nullptr;
     PictureStrip* strip_ = nullptr;
     QPointer<QMdiSubWindow> main_child_;

@@ -4,6 +4,7 @@
 #include "shell/password.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +21,11 @@ motpasse::motpasse(AppContext context, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     saisie_mp_ = masked_box(this, u"saisie_mp"_s, true);
+    // The caption says what is asked ("Mot de passe", "Code élève: "); its label names the
+    // box for a screen reader too.
+    etiquette_ = new QLabel(windowTitle(), this);
+    etiquette_->setObjectName(u"etiquette_mp"_s);
+    etiquette_->setBuddy(saisie_mp_);
     auto* ok = new QPushButton(u"Ok"_s, this);
     ok->setObjectName(u"Commande1"_s);
     ok->setDefault(true);
@@ -32,6 +38,7 @@ motpasse::motpasse(AppContext context, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
+    layout->addWidget(etiquette_);
     layout->addWidget(saisie_mp_, 1);
     layout->addWidget(ok);
     // 4560 x 1110 twips.
@@ -41,6 +48,7 @@ motpasse::motpasse(AppContext context, QWidget* parent)
 QString motpasse::ask(const QString& caption)
 {
     setWindowTitle(caption);
+    etiquette_->setText(caption.trimmed());
     typed_.clear();
     exec();
     return typed_;

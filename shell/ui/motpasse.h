@@ -8,12 +8,14 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 
 namespace dorvel {
 
-// motpasse: a masked box and "Ok". Only what was typed before "Ok" (or Enter) counts;
-// closed any other way the window gives the empty text, which no password matches.
+// motpasse: a masked box under its label (the window's caption) and "Ok". Only what was typed
+// before "Ok" (or Enter) counts; closed any other way the window gives the empty text, which no
+// password matches.
 class motpasse : public QDialog {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* etiquette_ = nullptr;
     QLineEdit* saisie_mp_ = nullptr;
     QString typed_;
 };

@@ -60,8 +60,11 @@ mp::Row mp::add_row(int row, Str caption, const QString& box_name, const QString
     Row r;
     r.label = new QLabel(ctx_.strings[caption], this);
     r.box = masked_box(this, box_name, false);
+    r.label->setBuddy(r.box);
     r.ok = new QPushButton(u"OK"_s, this);
     r.ok->setObjectName(button_name);
+    // Three "OK" side by side: each says which box it validates.
+    r.ok->setAccessibleName(u"Valider : "_s + ctx_.strings[caption]);
     r.ok->setAutoDefault(false);
     r.ok->setFixedWidth(44);
     connect(r.box, &QLineEdit::returnPressed, r.ok, &QPushButton::click);

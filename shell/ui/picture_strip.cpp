@@ -2,14 +2,18 @@
 
 #include "core/ui/window_look.h"
 #include "shell/launcher.h"
+#include "shell/ui/strip_accessible.h"
 #include "shell/ui/strip_icons.h"
 
 #include <QAction>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,6 +32,9 @@ PictureStrip::PictureStrip(AppContext context, QWidget* bubble_parent, QWidget* 
     , bubble_parent_(bubble_parent)
 {
     setObjectName(u"Image1"_s);
+    install_strip_accessibility();
+    // Tab reaches the strip; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -44,7 +51,8 @@ PictureStrip::PictureStrip(AppContext context, QWidget* bubble_parent, QWidget* 
     yellow.setColor(QPalette::Window, bubble_yellow);
     yellow.setColor(QPalette::WindowText, Qt::black);
     bubble_->setPalette(yellow);
-    bubble_->setFont(arial(8.25));
+    // 10 points at least: the pupil reads it.
+    bubble_->setFont(arial(10));
     bubble_->setMouseTracking(true);
     bubble_->installEventFilter(this);
     bubble_->hide();
@@ -76,6 +84,16 @@ void PictureStrip::paintEvent(QPaintEvent* event)
         // The pressed look: the icon's box drawn in invert mode.
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.fillRect(strip_icon_box(inverted_icon_), Qt::black);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (hasFocus()) {
+        // The keyboard's icon: a black frame with a white one inside, seen on any tile.
+        const QRect box = strip_icon_box(current_icon_);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(box.adjusted(1, 1, -1, -1));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(box.adjusted(2, 2, -3, -3));
     }
 }
 
@@ -98,21 +116,119 @@ void PictureStrip::mousePressEvent(QMouseEvent* event)
         set_inverted(icon);
         break;
     case StripPress::pupil_list:
-    case StripPress::group_list: {
-        set_inverted(icon);
-        repaint();
-        const QPointer<PictureStrip> alive(this);
-        if (icon == strip::pupil_list_icon)
-            Q_EMIT pupil_list_requested();
-        else
-            Q_EMIT group_list_requested();
-        if (alive)
-            set_inverted(0);
+    case StripPress::group_list:
+        request_list(icon);
         break;
-    }
     case StripPress::nothing:
         break;
     }
+}
+
+void PictureStrip::request_list(int icon)
+{
+    set_inverted(icon);
+    repaint();
+    const QPointer<PictureStrip> alive(this);
+    if (icon == strip::pupil_list_icon)
+        Q_EMIT pupil_list_requested();
+    else
+        Q_EMIT group_list_requested();
+    if (alive)
+        set_inverted(0);
+}
+
+void PictureStrip::activate(int icon)
+{
+    switch (strip_press_kind(icon)) {
+    case StripPress::exercise:
+        Q_EMIT exercise_chosen(icon);
+        break;
+    case StripPress::pupil_list:
+    case StripPress::group_list:
+        request_list(icon);
+        break;
+    case StripPress::nothing:
+        break;
+    }
+}
+
+void PictureStrip::pop_up_menu_of(int icon)
+{
+    const QRect box = strip_icon_box(icon);
+    pop_up_menu(icon, mapToGlobal(box.bottomLeft()));
+}
+
+QString PictureStrip::icon_name(int icon) const
+{
+    return strip_icon_name(icon, ctx_.strings);
+}
+
+void PictureStrip::set_current_icon(int icon)
+{
+    if (!strip_icons().contains(icon) || icon == current_icon_)
+        return;
+    current_icon_ = icon;
+    update();
+    if (hasFocus()) {
+        const QRect box = strip_icon_box(icon);
+        show_bubble(box.center().x(), box.center().y());
+        notify_strip_focus(*this);
+    }
+}
+
+void PictureStrip::keyPressEvent(QKeyEvent* event)
+{
+    const QList<int> icons = strip_icons();
+    const qsizetype at = std::max<qsizetype>(0, icons.indexOf(current_icon_));
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        set_current_icon(icons.value(std::max<qsizetype>(0, at - 1)));
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        set_current_icon(icons.value(std::min(icons.size() - 1, at + 1)));
+        break;
+    case Qt::Key_Home:
+        set_current_icon(icons.first());
+        break;
+    case Qt::Key_End:
+        set_current_icon(icons.last());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate(current_icon_);
+        break;
+    case Qt::Key_Menu:
+        pop_up_menu_of(current_icon_);
+        break;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        pop_up_menu_of(current_icon_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PictureStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    notify_strip_focus(*this);
+}
+
+void PictureStrip::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    bubble_->hide();
+    update();
 }
 
 void PictureStrip::pop_up_menu(int icon, const QPoint& global)

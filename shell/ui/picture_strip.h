@@ -2,7 +2,9 @@
 // Image1: the picture strip at the bottom of the frame. One icon per exercise, a gap,
 // then the pupil list and the group list. A click starts an exercise, a right click pops
 // up the icon's menu, and while "Info-bulles" is checked the bubble `bulle` names the
-// icon under the pointer.
+// icon under the pointer. Tab reaches the strip; the arrows (Home, End) move between its
+// icons, Enter or Space does what a click does and the menu key (Shift+F10) what a right
+// click does. What a screen reader sees of it is StripAccessible (strip_accessible.h).
 
 #include "core/app_context.h"
 
@@ -34,6 +36,14 @@ public:
     int pressed_icon() const { return pressed_icon_; }
     // The icon whose box is drawn inverted (0 = none).
     int inverted_icon() const { return inverted_icon_; }
+    // The icon the keyboard is on (framed while the strip has the focus).
+    int current_icon() const { return current_icon_; }
+    void set_current_icon(int icon);
+    // The icon's name ("Closure", "Liste des élèves"); empty for the gap.
+    QString icon_name(int icon) const;
+    // What a click (a release after a press) on the icon does; what a right click does.
+    void activate(int icon);
+    void pop_up_menu_of(int icon);
     QLabel* bubble() const { return bubble_; }
 
     // The "Info-bulles" item: the bubble shows only while it is checked.
@@ -57,11 +67,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pop_up_menu(int icon, const QPoint& global);
     void set_inverted(int icon);
+    void request_list(int icon);
     void show_bubble(int x, int y);
 
     AppContext ctx_;
@@ -73,6 +87,7 @@ private:
     bool icons_fetched_ = false;
     int pressed_icon_ = 0;
     int inverted_icon_ = 0;
+    int current_icon_ = 1;
 };
 
 } // namespace dorvel

@@ -27,6 +27,8 @@ bibliotheque::bibliotheque(AppContext context, const QString& folder, QWidget* f
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(u"File1"_s);
+    file1_->setAccessibleName(u"Textes de la bibliothèque"_s);
+    file1_->setAccessibleDescription(u"Entrée ouvre le texte."_s);
     file1_->setFont(arial(12));
     QPalette yellow = file1_->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));

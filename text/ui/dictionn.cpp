@@ -36,6 +36,7 @@ dictionn::dictionn(AppContext context, QWidget* parent)
 
     liste3_ = new QListWidget(this);
     liste3_->setObjectName(u"liste3"_s);
+    liste3_->setAccessibleName(u"Mots du texte"_s);
     QFont courier(u"Courier New"_s);
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
@@ -45,6 +46,7 @@ dictionn::dictionn(AppContext context, QWidget* parent)
     liste3_->setMinimumWidth(QFontMetrics(courier).horizontalAdvance(QString(32, u'M')));
 
     auto* sort_box = new QGroupBox(this);
+    sort_box->setAccessibleName(u"Ordre de la liste"_s);
     option1_ = new QRadioButton(strings[Str::par_ordre_alphabetique], sort_box);
     option1_->setObjectName(u"Option1"_s);
     option2_ = new QRadioButton(strings[Str::par_frequence_croissante], sort_box);

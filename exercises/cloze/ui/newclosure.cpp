@@ -2,6 +2,7 @@
 #include "platform/ui/wait_cursor.h"
 
 #include "core/text_pipeline.h"
+#include "core/ui/window_look.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "platform/numbers.h"
@@ -46,6 +47,35 @@ ExerciseFrame::Setup cloze_setup()
     s.timed = true;
     s.time_limit = cloze_time_limit_seconds;
     return s;
+}
+
+// The drawn text as a screen reader reads it: the pieces in reading order, each covered
+// word as the name of its box.
+QString spoken_cloze(const ClozeLayout& layout)
+{
+    struct Piece {
+        QPointF at;
+        QString text;
+    };
+    QList<Piece> pieces;
+    for (const PlacedText& t : layout.texts)
+        pieces.append({t.position, t.text});
+    for (qsizetype k = 0; k < layout.boxes.size(); ++k)
+        pieces.append(
+            {layout.boxes.at(k).topLeft(), u"[réponse "_s + QString::number(k + 1) + u']'});
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+        return a.at.y() < b.at.y() || (a.at.y() == b.at.y() && a.at.x() < b.at.x());
+    });
+    QString out;
+    double line = pieces.isEmpty() ? 0 : pieces.front().at.y();
+    for (const Piece& p : std::as_const(pieces)) {
+        if (p.at.y() != line) {
+            out += u'\n';
+            line = p.at.y();
+        }
+        out += p.text;
+    }
+    return out;
 }
 
 void paint_box(QLabel* box, const QColor& background, const QColor& text, const QFont& font)
@@ -106,6 +136,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
 
     texte1_ = new QPlainTextEdit(this);
     texte1_->setObjectName(u"Texte1"_s);
+    texte1_->setAccessibleName(u"Texte à lire"_s);
     texte1_->setFrameShape(QFrame::NoFrame);
     texte1_->setReadOnly(true);
     texte1_->setFont(text_font());
@@ -119,6 +150,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     canvas_ = new ClozeCanvas;
+    canvas_->setAccessibleName(u"Texte à compléter"_s);
     scroll_->setWidget(canvas_);
     scroll_->setWidgetResizable(false);
     scroll_->viewport()->setAutoFillBackground(true);
@@ -131,6 +163,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     commande2_->setObjectName(u"Commande2"_s);
     commande2_->setFocusPolicy(Qt::NoFocus);
     commande2_->setDefault(true);
+    commande2_->setAccessibleDescription(u"Entrée ou Tab"_s);
     commande2_->hide();
     connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
@@ -138,11 +171,14 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
 
     score_caption_ = new QLabel(text(Str::reponses_exactes), this);
     score_caption_->setObjectName(u"Etiquette4"_s);
+    // 10 points at least: the pupil reads it.
+    score_caption_->setFont(arial(10));
     score_ = framed_digits(this, u"newclosure_sc"_s);
 
     for (int k = 0; k < cloze_max_boxes; ++k) {
         auto* box = new QLabel(canvas_);
         box->setObjectName(u"Etiquette1"_s + QString::number(k));
+        box->setAccessibleName(u"réponse "_s + QString::number(k + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setAutoFillBackground(true);
         paint_box(box, box_grey, palette_colour(0), text_font());
@@ -237,6 +273,7 @@ void newclosure::start()
             metrics.height() / scale, static_cast<double>(exercise_line_gap(text_size()))};
         layout_ = lay_out_cloze(s.tokens, s.token_count, choice, in_points);
         canvas_->set_drawing(font, layout_.texts, scale_);
+        canvas_->setAccessibleDescription(spoken_cloze(layout_));
         canvas_->resize(std::max(scroll_->viewport()->width(),
                             static_cast<int>((cloze_right + cloze_left) * scale_) + 8),
             static_cast<int>(layout_.height * scale_) + 2 * top_margin);
@@ -384,8 +421,9 @@ void newclosure::close_box(int index)
     QLabel* box = boxes_.at(index);
     QFont underlined = text_font();
     underlined.setUnderline(true);
-    paint_box(box, palette_colour(15),
-        palette_colour(run_->box_mark(index).value_or(MarkColour::red)), underlined);
+    // The mark's colour, in a shade the pupil reads on white (red and olive are too pale).
+    const QColor mark = palette_colour(run_->box_mark(index).value_or(MarkColour::red));
+    paint_box(box, palette_colour(15), readable_on(mark, palette_colour(15)), underlined);
     refresh_box(index);
     score_->setText(QString::number(s.exercise_score));
 }

@@ -39,6 +39,8 @@ AccentKeyboard::AccentKeyboard(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(u"SSPanel1"_s);
+    setAccessibleName(u"Lettres accentuées"_s);
+    setAccessibleDescription(u"Un clic ajoute la lettre à la réponse."_s);
     setFixedSize(panel_width, panel_height);
     setStyleSheet(panel_style);
     setFocusPolicy(Qt::NoFocus);
@@ -60,8 +62,16 @@ AccentKeyboard::AccentKeyboard(QWidget* parent)
 
 void AccentKeyboard::fill()
 {
-    for (int i = 0; i < keys_.size(); ++i)
+    // A screen reader says the letter with its accent in words.
+    static const QStringList spoken = {u"a accent circonflexe"_s, u"e accent circonflexe"_s,
+        u"e tréma"_s, u"i accent circonflexe"_s, u"i tréma"_s, u"o accent circonflexe"_s,
+        u"o tréma"_s, u"u accent circonflexe"_s};
+    for (int i = 0; i < keys_.size(); ++i) {
         keys_.at(i)->setText(letters().at(i));
+        keys_.at(i)->setAccessibleName(spoken.value(i, letters().at(i)));
+        // The keys never take the focus: the keyboard types the letter itself.
+        keys_.at(i)->setAccessibleDescription(u"Ou tape la lettre au clavier."_s);
+    }
 }
 
 QAbstractButton* AccentKeyboard::key(int index) const

@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -111,6 +112,7 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     setPalette(background);
     setAutoFillBackground(true);
     setWindowTitle(text(setup_.title) + u": "_s + ctx_.state.text_name);
+    setAccessibleName(text(setup_.title));
     text_size_ = exercise_text_size(ctx_.state.text_content.size());
 
     aide_ = new QAction(text(Str::aide), this);
@@ -138,6 +140,9 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     imp->setAutoRaise(true);
     imp->setFocusPolicy(Qt::NoFocus);
     imp->setToolTip(text(Str::impression_exercices));
+    imp->setAccessibleName(u"Imprimer la feuille d'exercice"_s);
+    // Ctrl+P, while it shows: the frame's own menus, with their Ctrl+P, are hidden then.
+    imp->setShortcut(QKeySequence::Print);
     // Default places at the top right; each exercise puts them where its layout wants.
     imp->setGeometry(580, 40, 34, 34);
     imp->hide();
@@ -193,6 +198,9 @@ QMdiSubWindow* ExerciseFrame::open_in_frame()
     sub_window_->show();
     sub_window_->raise();
     area->setActiveSubWindow(sub_window_);
+    // The keyboard comes with the window, whatever had it in the main window (the strip).
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     return sub_window_;
 }
 
@@ -397,6 +405,17 @@ QPushButton* ExerciseFrame::add_end_button(const QString& name)
     bold.setBold(true);
     button->setFont(bold);
     connect(button, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    // Escape, anywhere in the window, while the button shows: a shortcut comes before the
+    // keys the window locks or takes for answers.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(u"echap"_s);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    const QPointer<QPushButton> end = button;
+    connect(escape, &QShortcut::activated, this, [end]() {
+        if (end != nullptr && end->isVisible() && end->isEnabled())
+            end->click();
+    });
+    button->setAccessibleDescription(u"Échap"_s);
     return button;
 }
 
@@ -404,6 +423,8 @@ QPushButton* ExerciseFrame::add_start_button(std::function<void()> start)
 {
     QPushButton* button = add_button(text(Str::commencer), u"commencer"_s);
     connect(button, &QPushButton::clicked, this, std::move(start));
+    // Enter, while the button shows (it hides at the start, and Enter answers then).
+    button->setShortcut(QKeySequence(Qt::Key_Return));
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,8 @@ HintWordLabel::HintWordLabel(QWidget* parent)
     setFont(arial(12, true));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(u"Entrée choisit ce mot."_s);
     setStyleSheet(word_style(false));
 }
 
@@ -56,6 +59,26 @@ void HintWordLabel::mouseMoveEvent(QMouseEvent* event)
 {
     QLabel::mouseMoveEvent(event);
     Q_EMIT hovered();
+}
+
+void HintWordLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    Q_EMIT hovered();
+}
+
+void HintWordLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void HintWordLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -142,6 +165,8 @@ void aide_exo::showEvent(QShowEvent* event)
         : area.top() + (area.height() - height()) / 2;
     move(x, y);
     QDialog::showEvent(event);
+    // No word looks chosen before the pupil goes to one: Tab goes from "ok" to the words.
+    ok_->setFocus();
 }
 
 void aide_exo::highlight(HintWordLabel* label)

@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace dorvel {
 
-// One word of the list: white, turning yellow under the mouse; a click chooses it.
+// One word of the list: white, turning yellow under the mouse or the keyboard's focus; a
+// click, Enter or Space chooses it.
 class HintWordLabel : public QLabel {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ Q_SIGNALS:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -106,6 +106,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
 
     texte_ = new QPlainTextEdit(this);
     texte_->setObjectName(u"Texte"_s);
+    texte_->setAccessibleName(u"Texte à reconstituer"_s);
     texte_->setFrameShape(QFrame::NoFrame);
     texte_->setReadOnly(true);
     texte_->setFont(text_font());
@@ -133,6 +134,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     blue.setColor(QPalette::WindowText, palette_colour(9));
     quest_->setPalette(blue);
     quest_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    quest_->setBuddy(reponse_);
     quest_->hide();
 
     commencer_ = add_start_button([this]() { start(); });
@@ -161,6 +163,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     chrono_->setAlignment(Qt::AlignCenter);
     chrono_->setPalette(blue);
     chrono_->setToolTip(text(Str::temps));
+    chrono_->setAccessibleName(text(Str::temps));
 
     just_ = verdict_label(this, u"just"_s, true);
     faux_ = verdict_label(this, u"faux"_s, false);
@@ -168,6 +171,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     theme_ = cut_theme_words(reconstruction_theme_words());
     listemot_ = new QListWidget(this);
     listemot_->setObjectName(u"listemot"_s);
+    listemot_->setAccessibleName(u"Mots du thème"_s);
     listemot_->addItems(theme_);
     listemot_->hide();
 

@@ -48,6 +48,8 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
 
     texte1_ = new QPlainTextEdit(this);
     texte1_->setObjectName(u"Texte1"_s);
+    texte1_->setAccessibleName(u"Texte"_s);
+    texte1_->setAccessibleDescription(u"Clique sur le mot demandé."_s);
     texte1_->setFrameShape(QFrame::NoFrame);
     texte1_->setReadOnly(true);
     texte1_->setFont(text_font());
@@ -58,6 +60,7 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
 
     quest_ = new QLabel(this);
     quest_->setObjectName(u"quest"_s);
+    quest_->setAccessibleDescription(u"Le mot à trouver dans le texte."_s);
     quest_->setFont(arial(12, true));
     quest_->setAutoFillBackground(true);
     quest_->setMargin(4);

@@ -191,6 +191,56 @@ TEST_F(PupilWindowsTest, ThePupilListChoosesWithAClickThenOk)
     EXPECT_TRUE(state.held_flag);
 }
 
+// The keyboard's way through the two lists: Tab into the names, the arrows to one of them,
+// then Enter, or "Ok" in the group's list.
+struct KeyboardChoice {
+    const char* name;
+    PupilListWindow window;
+    bool ok; // "Ok" pressed after the arrows; otherwise Enter in the list
+};
+
+void PrintTo(const KeyboardChoice& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyboardChoices : public PupilWindowsTest,
+                        public ::testing::WithParamInterface<KeyboardChoice> { };
+
+TEST_P(KeyboardChoices, TheNameTheArrowsHighlightIsTheOneChosen)
+{
+    const KeyboardChoice& c = GetParam();
+    test::on_next_modal([&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        auto* list = w->findChild<QListView*>(u"listenoms"_s);
+        QWidget* first = w->focusWidget() != nullptr ? w->focusWidget() : w;
+        if (first != list)
+            QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), list) << "Tab reaches the names, on the first one";
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_TRUE(list->currentIndex().isValid());
+        EXPECT_EQ(text(list->currentIndex().data().toString().trimmed()), "Émile");
+        if (c.ok)
+            press(w, u"Commande1"_s);
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+        if (w->isVisible()) {
+            ADD_FAILURE() << "the list is still open";
+            w->close();
+        }
+    });
+    EXPECT_TRUE(desk.open_list(c.window));
+    EXPECT_EQ(text(state.pupil_name.trimmed()), "Émile");
+    EXPECT_TRUE(state.held_flag);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(PupilLists, KeyboardChoices,
+    ::testing::Values(KeyboardChoice {"QuickChooserEnter", PupilListWindow::eleves, false},
+        KeyboardChoice {"GroupListEnter", PupilListWindow::changer_eleve, false},
+        KeyboardChoice {"GroupListOk", PupilListWindow::changer_eleve, true}),
+    test::CaseName {});
+
 TEST_F(PupilWindowsTest, ADoubleClickOnAPupilAtWorkElsewhereClearsTheChoiceAndStays)
 {
     test::FlagStation other(dir.path(), u"Léa"_s, u"cm1.lec"_s);

@@ -7,6 +7,7 @@
 #include "pupils/result_slots.h"
 #include "pupils/tests/fixtures/group_fixtures.h"
 
+#include "testsupport/accessibility_walk.h"
 #include "testsupport/modal.h"
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
@@ -195,6 +196,34 @@ TEST_F(ResultsWindow, RowLabelsLightUpUnderTheMouseAndSayWhatTheyStart)
     host.tooltips_switch()->setChecked(false);
     resultats quiet(ctx, host);
     EXPECT_TRUE(quiet.findChild<QLabel*>(row(0))->toolTip().isEmpty());
+}
+
+TEST_F(ResultsWindow, TheKeyboardLightsARowReadablyAndEnterStartsIt)
+{
+    QList<int> started;
+    double lit_contrast = 0;
+    QList<int> lit;
+    test::on_next_modal([&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        auto* ok = w->findChild<QPushButton*>(u"Commande1"_s);
+        EXPECT_EQ(QApplication::focusWidget(), ok) << "no row looks lit at first";
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < 14; ++i) {
+            auto* row = w->findChild<QLabel*>(u"Etiquette1("_s + QString::number(i) + u')');
+            if (row->palette().color(QPalette::WindowText) == Qt::white)
+                lit.append(i);
+        }
+        auto* third = w->findChild<QLabel*>(u"Etiquette1(2)"_s);
+        EXPECT_EQ(QApplication::focusWidget(), third);
+        lit_contrast = test::drawn_contrast(*third);
+        QTest::keyClick(third, Qt::Key_Return);
+    });
+    show_results(ctx, host, [&started](int exercise) { started.append(exercise); });
+    EXPECT_EQ(lit, QList<int> {2});
+    EXPECT_GE(lit_contrast, 4.5) << "white on the window's grey read at 1.8:1";
+    EXPECT_EQ(started, QList<int> {3});
 }
 
 TEST_F(ResultsWindow, ARowClickClosesTheWindowAndStartsItsExercise)

@@ -588,6 +588,50 @@ INSTANTIATE_TEST_SUITE_P(Tutor, AideWindows,
         AideCase {"erreur_aide", Str::consigne_texte_a_corriger, std::nullopt}),
     [](const ::testing::TestParamInfo<AideCase>& c) { return std::string(c.param.window); });
 
+TEST_F(Program, TheExercisesPlayedWithTheKeyboardSaySoInTheirInstructions)
+{
+    start();
+    ExerciseRegistry& registry = main().findChild<Features*>()->registry();
+    AppContext ctx = context();
+    for (const auto& [window, keys] : {std::pair {"closure_aide", true},
+             std::pair {"recons_aide", true}, std::pair {"vit_aide", false}}) {
+        QString said;
+        bool has_keys = false;
+        test::on_next_modal([&](QWidget* w) {
+            if (auto* clavier = w->findChild<QLabel*>(u"clavier"_s)) {
+                has_keys = true;
+                said = clavier->text();
+            }
+            click(w, u"Command1"_s);
+        });
+        registry.show_instructions(ctx, main(), QString::fromLatin1(window));
+        EXPECT_EQ(has_keys, keys) << window;
+        if (keys) {
+            EXPECT_TRUE(said.startsWith(u"Au clavier"_s)) << window;
+            EXPECT_TRUE(said.contains(u"Entrée"_s) && said.contains(u"Échap"_s)) << window;
+        }
+    }
+}
+
+TEST_F(Instructions, EscapeClosesTheInstructionsTabReadsThem)
+{
+    dir.write_text(u"inconnue.cns"_s, u"Lire le texte.\r\n"_s);
+    start();
+    item(u"menu_consigne"_s)->setEnabled(true);
+    item(u"menu_consigne"_s)->trigger();
+    consignes* w = instructions_window();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(frame());
+    auto* box = w->findChild<QPlainTextEdit*>(u"Text1"_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QPushButton*>(u"Command1"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(instructions_window(), nullptr);
+    EXPECT_EQ(state().instructions_open, 0);
+}
+
 TEST_F(Program, AnUnknownInstructionWindowShowsNothing)
 {
     start();

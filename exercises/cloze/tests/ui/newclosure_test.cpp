@@ -4,6 +4,8 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 
+#include "core/ui/window_look.h"
+
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
 #include "testsupport/modal.h"
@@ -25,6 +27,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
+
+// A mark drawn in a shade of its palette colour that reads on the white box: red and olive
+// are darkened to 4.5:1.
+bool drawn_as(const QColor& drawn, const QColor& mark)
+{
+    return drawn.hsvHue() == mark.hsvHue() && drawn.value() <= mark.value()
+        && contrast_ratio(drawn, Qt::white) >= readable_contrast;
+}
 
 std::string str(const QString& s)
 {
@@ -221,7 +231,7 @@ TEST_F(ClozeWindow, TypingKeepsToTheWordsLengthButAccentKeysAddBeyondIt)
     QTest::keyClick(w, Qt::Key_Tab);
     EXPECT_EQ(w->run()->current_slot(), 1);
     EXPECT_EQ(str(box->text()), str(covered)) << "the true word once closed";
-    EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(drawn_as(box->palette().color(QPalette::WindowText), QColor(255, 0, 0)));
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(255, 255, 255));
     EXPECT_TRUE(box->font().underline());
     type(word(1));
@@ -242,7 +252,7 @@ TEST_F(ClozeWindow, FiveBoxesThreeRightOneNearScoreEight)
     // Near: all letters there, one doubled.
     const QString covered = word(3);
     answer(covered.left(1).toUpper() + covered.mid(1));
-    EXPECT_EQ(w->box(3)->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+    EXPECT_TRUE(drawn_as(w->box(3)->palette().color(QPalette::WindowText), QColor(128, 128, 0)));
     answer(u"x"_s);
     EXPECT_TRUE(w->run()->complete());
     EXPECT_EQ(state.exercise_score, 8);
@@ -332,7 +342,8 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(str(w->box(0)->text()), str(right));
     EXPECT_EQ(str(state.transfert), str(right));
     click(u"Commande2"_s);
-    EXPECT_EQ(w->box(0)->palette().color(QPalette::WindowText), palette_colour(MarkColour::green));
+    EXPECT_TRUE(drawn_as(
+        w->box(0)->palette().color(QPalette::WindowText), palette_colour(MarkColour::green)));
     EXPECT_EQ(state.exercise_score, 1);
 
     // Box 1: wrong, the list left with "ok", wrong again: three words, the right one
@@ -364,7 +375,8 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(w->run()->current_slot(), 1);
     answer(u"xy"_s);
     EXPECT_EQ(w->run()->current_slot(), 2);
-    EXPECT_EQ(w->box(1)->palette().color(QPalette::WindowText), palette_colour(MarkColour::red));
+    EXPECT_TRUE(drawn_as(
+        w->box(1)->palette().color(QPalette::WindowText), palette_colour(MarkColour::red)));
     EXPECT_EQ(w->run()->hint_level(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
