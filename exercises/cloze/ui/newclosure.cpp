@@ -243,7 +243,8 @@ void newclosure::start()
             static_cast<int>(layout_.height * scale_) + 2 * top_margin);
         for (int k = 0; k < boxes_.size(); ++k) {
             QLabel* box = boxes_.at(k);
-            if (k > run_->slot_last()) {
+            // A box that covers no word (a very short text) is not answered: never shown.
+            if (k >= run_->answered_boxes()) {
                 box->hide();
                 continue;
             }
@@ -261,7 +262,7 @@ void newclosure::start()
     }
     commencer_->hide();
     start_exercise();
-    for (int k = 0; k <= run_->slot_last(); ++k)
+    for (int k = 0; k < run_->answered_boxes(); ++k)
         boxes_.at(k)->show();
     show_current_box();
     commande2_->show();

@@ -468,20 +468,18 @@ TEST_F(ClozeWindow, WithoutTheTutorNoVerdictAndNoAdviceTimer)
     EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 1);
 }
 
-TEST_F(ClozeWindow, AShortTextCoversOneWordAndStillCountsFiveAnswers)
+TEST_F(ClozeWindow, AShortTextIsAnsweredInItsOneBoxAndAFlawlessRunScoresTen)
 {
-    load(u"Le chat dort sur le mur."_s); // 12 tokens: a step of 0
+    load(u"Le chat dort sur le mur."_s); // 12 tokens: a step of 0, one word covered
     newclosure* w = open_and_start(true);
-    EXPECT_EQ(visible_boxes(), 5);
-    const double text_bottom = w->box(0)->geometry().bottom();
-    for (int k = 1; k < 5; ++k)
-        EXPECT_GT(w->box(k)->y(), text_bottom) << "boxes without a word wait below the text";
+    EXPECT_EQ(visible_boxes(), 1);
     answer_right();
-    for (int k = 1; k < 5; ++k)
-        answer(u"le"_s); // no hint: these boxes cover no word
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(w->run()->complete());
-    EXPECT_EQ(state.exercise_score, 2);
+    EXPECT_FALSE(child(u"Commande2"_s)->isVisibleTo(w));
+    EXPECT_EQ(state.exercise_score, 10);
+    EXPECT_EQ(average_of(state.pupil, ResultSlot::cloze), 10);
+    EXPECT_EQ(state.pupil.comprehension, 100);
 }
 
 TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
