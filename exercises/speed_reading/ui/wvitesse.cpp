@@ -100,8 +100,8 @@ void Wvitesse::place_controls()
     const int band_top = place_band(band_height);
     texte1_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
 
+    // From the right: "Fin", the time, the score; the word asked takes the room left.
     const int row = band_top + (band_height - 30) / 2;
-    quest_->move(16, row);
     commande1_->setGeometry(w - 110, row, 90, 30);
     QLabel* duree = time_label();
     QLabel* unit = time_unit_label();
@@ -111,10 +111,11 @@ void Wvitesse::place_controls()
     etiquette3_->adjustSize();
     etiquette3_->move(
         duree->x() - 8 - etiquette3_->width(), row + (30 - etiquette3_->height()) / 2);
-    score_->setGeometry(etiquette3_->x() - 40 - 46, row + 2, 46, 26);
+    score_->setGeometry(etiquette3_->x() - 24 - 46, row + 2, 46, 26);
     etiquette1_->adjustSize();
     etiquette1_->move(
         score_->x() - 8 - etiquette1_->width(), row + (30 - etiquette1_->height()) / 2);
+    fit_question();
     for (QWidget* control : std::initializer_list<QWidget*> {
              quest_, commande1_, duree, unit, etiquette3_, score_, etiquette1_})
         control->raise();
@@ -126,7 +127,24 @@ void Wvitesse::show_question()
 {
     state().pick_start = saturate_i16(static_cast<double>(run_->target_index()));
     quest_->setText(run_->target_word());
+    fit_question();
+}
+
+void Wvitesse::fit_question()
+{
+    // In bold 12 points; a word too long for the room left of the score is shown smaller,
+    // whole, rather than under the score.
+    const int room = etiquette1_->x() - 16 - 12;
+    QFont font = arial(12, true);
+    quest_->setFont(font);
     quest_->adjustSize();
+    while (quest_->width() > room && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        quest_->setFont(font);
+        quest_->adjustSize();
+    }
+    const int row = band()->y() + (band_height - quest_->height()) / 2;
+    quest_->move(16, row);
 }
 
 bool Wvitesse::eventFilter(QObject* watched, QEvent* event)

@@ -47,6 +47,7 @@ protected:
 private:
     void place_controls() override;
     void show_question();
+    void fit_question();
     // Decided once, when the end begins: the elapsed time and whether it is recorded.
     void decide_result();
 

@@ -6,6 +6,7 @@
 
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/window_test.h"
 #include "text/text_display.h"
@@ -514,6 +515,24 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
     }
     EXPECT_EQ(str(printed), str(expected_flow));
     EXPECT_GE(page.size(), 9) << "the text wraps onto a second line";
+}
+
+// At the frame's design size and larger: loaded, started, and once every box is answered.
+TEST_F(ClozeWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    for (const qsizetype length : {qsizetype {299}, qsizetype {1650}}) {
+        SCOPED_TRACE(length);
+        load(text_of_length(length));
+        newclosure* w = open();
+        test::expect_sound_layout(w);
+        click(u"commencer"_s);
+        test::expect_sound_layout(w);
+        while (!w->run()->complete())
+            answer_right();
+        test::expect_sound_layout(w);
+        click(u"commande1"_s);
+        settle();
+    }
 }
 
 TEST_F(ClozeWindow, ARightClickOnTheTextForReadingSaysItIsProtected)

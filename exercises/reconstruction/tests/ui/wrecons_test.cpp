@@ -6,6 +6,7 @@
 
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/window_test.h"
 
@@ -418,6 +419,36 @@ TEST_F(ReconstructionWindow, TheSheetPrintsTheWordsNotYetFoundAsLongerGaps)
     // maison 6 -> 8; "noir" is found.
     EXPECT_EQ(str(page.at(7).trimmed()),
         "Le _____ noir _____ sur le ________ ______ de la ________ ________.");
+}
+
+// At the frame's design size and larger, alone (with the joker and without) and for two
+// pupils with long names: reading, started, every word found.
+TEST_F(ReconstructionWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    load(u"Le chat noir dort sur le canapé rouge."_s);
+    for (const bool tutor : {false, true}) {
+        SCOPED_TRACE(tutor ? "tutor" : "joker");
+        average_of(state.pupil, ResultSlot::reconstruction) = tutor ? 5 : 9;
+        open();
+        test::expect_sound_layout(window);
+        click(u"commencer"_s);
+        test::expect_sound_layout(window);
+        for (const QString& word : {u"chat"_s, u"noir"_s, u"dort"_s, u"canapé"_s, u"rouge"_s})
+            propose(word);
+        ASSERT_TRUE(window->run()->all_found());
+        test::expect_sound_layout(window);
+        click(u"fin"_s);
+        settle();
+    }
+
+    state.two_pupils = 1;
+    state.pupil_name = padded_pupil_name(u"nouveau"_s);
+    prompter.type(u"Marie-Charlotte Dupont"_s);
+    prompter.type(u"Jean-Sébastien Lefebvre"_s);
+    open();
+    test::expect_sound_layout(window);
+    click(u"commencer"_s);
+    test::expect_sound_layout(window);
 }
 
 TEST_F(ReconstructionWindow, ARightClickOnTheTextSaysItIsProtected)

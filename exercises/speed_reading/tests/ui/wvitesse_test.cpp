@@ -5,6 +5,7 @@
 #include "exercises/speed_reading/ui/wvitesse.h"
 
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 #include "text/text_display.h"
 
@@ -292,6 +293,25 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
 
 // The launcher asks the descriptor's start check before anything is hidden, from the menu,
 // the strip and the tutor alike; the window is never made.
+// At the frame's design size and larger: with a short word and a very long one asked, and
+// after the tenth click.
+TEST_F(SpeedReadingWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    load(u"Le petit chat dort. C'est anticonstitutionnellement vrai."_s);
+    random.push(r_for(index_of(u"anticonstitutionnellement"_s)));
+    Wvitesse* w = open();
+    ASSERT_EQ(str(label(u"quest"_s)), "anticonstitutionnellement");
+    test::expect_sound_layout(w);
+    random.push(r_for(index_of(u"petit"_s)));
+    w->click_at(0);
+    ASSERT_EQ(str(label(u"quest"_s)), "petit");
+    test::expect_sound_layout(w);
+    for (int k = 0; k < 10; ++k)
+        w->click_at(0);
+    ASSERT_TRUE(w->run().complete());
+    test::expect_sound_layout(w);
+}
+
 TEST_F(SpeedReadingWindow, ATextWithoutAWordOfFiveCharactersIsRefusedByItsStartCheck)
 {
     const ExerciseDescriptor descriptor = speed_reading_exercise();
