@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,11 @@ protected:
         return c;
     }
     void click(const QString& name) { child<QAbstractButton>(name)->click(); }
+    // The pupil's mouse at the middle of the control: events through the window system, so
+    // that each press reaches the control under the pointer at that moment (a control that
+    // shows in place of another after the first click gets the second).
+    void mouse_click(const QString& name) { mouse_at(name, QTest::MouseClick); }
+    void double_click(const QString& name) { mouse_at(name, QTest::MouseDClick); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
     bool shown(const QString& name) const { return child(name)->isVisibleTo(window); }
 
@@ -112,6 +118,15 @@ protected:
     QPointer<W> window;
 
 private:
+    void mouse_at(const QString& name, QTest::MouseAction action)
+    {
+        QWidget* target = child(name);
+        QWidget* top = target->window();
+        const QPoint at = target->mapTo(top, target->rect().center());
+        QTest::mouseEvent(action, top->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
     Opener opener_;
 };
 

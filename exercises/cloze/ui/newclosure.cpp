@@ -132,6 +132,7 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     commande2_->setFocusPolicy(Qt::NoFocus);
     commande2_->setDefault(true);
     commande2_->hide();
+    guard_against_double_click(commande2_);
     connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
     commande1_ = add_end_button(u"commande1"_s);
@@ -333,6 +334,9 @@ void newclosure::next_word()
         return;
     ProgramState& s = state();
     const int slot = run_->current_slot();
+    // Nothing typed is no answer: the box stays open.
+    if (run_->box_text(slot).isEmpty())
+        return;
     s.reply_text = run_->box_text(slot);
     MarkColour mark = MarkColour::red;
     if (const std::optional<qsizetype> index = run_->expected_index())

@@ -4,11 +4,14 @@
 
 #include "platform/random.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -55,6 +59,39 @@ QPixmap printer_picture()
     p.drawEllipse(QPointF(21.5, 13.5), 1.3, 1.3);
     return picture;
 }
+
+// Swallows the mouse presses a button gets within the double-click interval after it
+// shows, and the releases and double clicks that go with them.
+class LateClickGuard : public QObject {
+public:
+    explicit LateClickGuard(QAbstractButton* button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+        if (button->isVisible())
+            shown_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            shown_.start();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return shown_.isValid()
+                && shown_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        default:
+            return false;
+        }
+    }
+
+private:
+    QElapsedTimer shown_;
+};
 
 void clear_selection(QWidget* box)
 {
@@ -398,6 +435,11 @@ QPushButton* ExerciseFrame::add_end_button(const QString& name)
     button->setFont(bold);
     connect(button, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
     return button;
+}
+
+void ExerciseFrame::guard_against_double_click(QAbstractButton* button)
+{
+    new LateClickGuard(button);
 }
 
 QPushButton* ExerciseFrame::add_start_button(std::function<void()> start)

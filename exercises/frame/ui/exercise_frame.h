@@ -93,6 +93,10 @@ public:
     // and "Commencer", which calls start. Neither takes the focus from the pupil's answer.
     QPushButton* add_end_button(const QString& name);
     QPushButton* add_start_button(std::function<void()> start);
+    // A button that shows where another was just clicked ("Mot suivant" or the joker in
+    // place of "Commencer") takes no click during the double-click interval after it
+    // shows: the second click of a double click on the first button is not its own.
+    static void guard_against_double_click(QAbstractButton* button);
 
     // The start ("Commencer", or at once): keys unlocked, the accent keyboard shown, the
     // clock started when the exercise is timed, the print icon shown when "Impression

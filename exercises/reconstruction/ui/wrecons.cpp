@@ -140,6 +140,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     joker_ = new QPushButton(text(Str::joker), this);
     joker_->setObjectName(u"joker"_s);
     joker_->hide();
+    guard_against_double_click(joker_);
     connect(joker_, &QPushButton::clicked, this, &Wrecons::use_joker);
 
     fin_ = add_end_button(u"fin"_s);

@@ -13,11 +13,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,35 @@ TEST_F(ClozeWindow, TypingKeepsToTheWordsLengthButAccentKeysAddBeyondIt)
     EXPECT_EQ(w->box(1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(str(child<QLabel>(u"newclosure_sc"_s)->text()), "1");
     EXPECT_EQ(str(state.reply_text), str(word(1)));
+}
+
+// A pupil's double click: the second click lands on the button that took the first one's
+// place, and nothing typed is ever judged.
+TEST_F(ClozeWindow, ADoubleClickAnswersNoBoxAndAnEmptyBoxStaysOpen)
+{
+    newclosure* w = open();
+    host.menu_action(u"tuteur"_s)->setChecked(false);
+    double_click(u"commencer"_s);
+    ASSERT_TRUE(w->started());
+    EXPECT_TRUE(shown(u"Commande2"_s));
+    EXPECT_EQ(w->run()->current_slot(), 0) << "box 0 was not answered empty";
+    EXPECT_EQ(w->box(0)->palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    // Enter, Tab and "Mot suivant" with nothing typed leave the box open.
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Tab);
+    click(u"Commande2"_s);
+    EXPECT_EQ(w->run()->current_slot(), 0);
+    EXPECT_EQ(state.mark_colour, 0);
+
+    // Once the interval is over "Mot suivant" takes clicks; a double click on it answers
+    // the box typed and leaves the next one open.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    type(word(0));
+    double_click(u"Commande2"_s);
+    EXPECT_EQ(w->run()->current_slot(), 1);
+    EXPECT_EQ(state.exercise_score, 1);
+    EXPECT_EQ(w->box(1)->palette().color(QPalette::Window), QColor(255, 255, 0));
 }
 
 TEST_F(ClozeWindow, FiveBoxesThreeRightOneNearScoreEight)

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,23 @@ TEST_F(ReconstructionWindow, LoadShowsTheTextForItsReadingTimeThenMasksItByItsel
     EXPECT_FALSE(shown(u"commencer"_s));
     EXPECT_EQ(str(label(u"quest"_s)), "Propose un mot");
     EXPECT_EQ(str(label(u"nessais"_s)), "0");
+}
+
+TEST_F(ReconstructionWindow, ADoubleClickOnCommencerDoesNotUseTheJokerThatTakesItsPlace)
+{
+    average_of(state.pupil, ResultSlot::reconstruction) = 9; // no tutor: the joker shows
+    Wrecons* w = open();
+    double_click(u"commencer"_s);
+    ASSERT_TRUE(w->started());
+    ASSERT_TRUE(shown(u"joker"_s));
+    EXPECT_TRUE(child<QLineEdit>(u"reponse"_s)->text().isEmpty());
+    EXPECT_FALSE(w->run()->joker_used());
+
+    // After the double-click interval the joker answers the pupil's own click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    mouse_click(u"joker"_s);
+    EXPECT_FALSE(child<QLineEdit>(u"reponse"_s)->text().isEmpty());
+    EXPECT_TRUE(w->run()->joker_used());
 }
 
 TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToTheProposal)
