@@ -29,6 +29,11 @@ QFont arial(double points, bool bold)
     return font;
 }
 
+QString literal_caption(const QString& user_text)
+{
+    return QString(user_text).replace(u'&', u"&&"_s);
+}
+
 void paint_button(QPushButton& button, const QColor& colour, int points)
 {
     button.setFont(arial(points, true));
