@@ -352,9 +352,14 @@ bool Wrecons::eventFilter(QObject* watched, QEvent* event)
     if (started() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == texte_) {
-            // The text takes no key: the next one goes to the proposal.
-            if (!reponse_->isHidden())
+            // The text takes no key: the key goes to the proposal, which keeps the focus,
+            // so that "gris" typed after a click in the text is "gris", not "ris".
+            if (!reponse_->isHidden()) {
                 reponse_->setFocus();
+                QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text(),
+                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
+                QCoreApplication::sendEvent(reponse_, &forwarded);
+            }
             return true;
         }
         if (watched == reponse_) {

@@ -147,8 +147,10 @@ TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToThePr
     QApplication::setActiveWindow(&host.frame());
     text_box->setFocus();
     QTest::keyClick(text_box, Qt::Key_B);
-    EXPECT_EQ(str(reponse->text()), "") << "the key is swallowed";
+    EXPECT_EQ(str(texte()), str(w->run()->masked_text())) << "the text takes no key";
+    EXPECT_EQ(str(reponse->text()), "b") << "the key goes to the proposal";
     EXPECT_EQ(QApplication::focusWidget(), reponse);
+    reponse->clear();
     QTest::keyClicks(reponse, u"ch at"_s);
     EXPECT_EQ(str(reponse->text()), "chat") << "no space in a proposal";
     child<QAbstractButton>(u"clavier1"_s)->click();
@@ -159,6 +161,26 @@ TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToThePr
     EXPECT_EQ(w->run()->right_count(), 1);
     QTest::keyClick(reponse, Qt::Key_Return);
     EXPECT_EQ(w->run()->tries(), 1) << "Enter with nothing typed proposes nothing";
+}
+
+// A pupil clicks in the text to read it better, then types a word: every key of it goes
+// into the proposal, the first one too.
+TEST_F(ReconstructionWindow, AWordTypedAfterAClickInTheTextIsTypedWhole)
+{
+    Wrecons* w = open_and_start();
+    auto* reponse = child<QLineEdit>(u"reponse"_s);
+    auto* text_box = child<QPlainTextEdit>(u"Texte"_s);
+    QWidget* top = w->window();
+    QApplication::setActiveWindow(top);
+    const QPoint in_text = text_box->viewport()->mapTo(top, QPoint(40, 10));
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, in_text);
+    ASSERT_EQ(QApplication::focusWidget(), text_box) << "the click took the focus";
+    for (const char c : std::string("gris"))
+        QTest::keyClick(top->windowHandle(), c);
+    EXPECT_EQ(str(reponse->text()), "gris");
+    QTest::keyClick(top->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(w->run()->right_count(), 1);
+    EXPECT_TRUE(texte().contains(u"gris"_s));
 }
 
 TEST_F(ReconstructionWindow, AWordAtTheVeryStartIsNeverMaskedNorOneItBeginsWith)
