@@ -122,6 +122,15 @@ const QString& word_letters()
     return letters;
 }
 
+QString written_token(const TokenList& tokens, qsizetype index)
+{
+    const QString token = tokens.value(index);
+    if (index > 0 && !tokens.is_word(index) && tokens.is_word(index - 1)
+        && tokens.at(index - 1).endsWith(u'\'') && token.startsWith(u' '))
+        return token.mid(1);
+    return token;
+}
+
 bool is_word_letter(QChar c)
 {
     return c.unicode() < 256 && word_letter_table()[c.unicode()];

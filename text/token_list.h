@@ -65,6 +65,12 @@ private:
     int first_word_index_ = 0;
 };
 
+// Token index as the text writes it, for drawing and printing: the space the list puts
+// in the separator after an elided word ("l'" of "l'école", "s'" of "s'appelle") stands
+// for the apostrophe and is left out, so "l'école" is shown and printed as written, never
+// "l' école".
+QString written_token(const TokenList& tokens, qsizetype index);
+
 // Runs of spaces shrink to one; a space is added after ",;.!:?" when the next
 // character is not one of ",;.!:? " and the text goes on.
 QString normalise_spacing(const QString& text);

@@ -530,7 +530,7 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
     QString expected_flow;
     for (qsizetype i = 0; i < state.tokens.count(); ++i) {
         const std::optional<QString> gap = cloze_sheet_gap(w->run()->choice(), i);
-        expected_flow += gap.value_or(state.tokens.at(i));
+        expected_flow += gap.value_or(written_token(state.tokens, i));
     }
     const QStringList page = printers.last_job().page_text(1);
     ASSERT_GE(page.size(), 8);
@@ -545,6 +545,9 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
         EXPECT_TRUE(row + 1 >= page.size() || page.at(row + 1).trimmed().isEmpty());
     }
     EXPECT_EQ(str(printed), str(expected_flow));
+    EXPECT_TRUE(printed.contains(u"d'une souris"_s) && printed.contains(u"l'herbe"_s))
+        << "printed as the cloze draws it, without a space after the apostrophe";
+    EXPECT_EQ(str(page.at(0)), " Nom : ______________________________");
     EXPECT_GE(page.size(), 9) << "the text wraps onto a second line";
 }
 
