@@ -11,7 +11,9 @@
 
 namespace dorvel {
 
-// The characters that make up words (122 Windows-1252 letters, digits, ' and -).
+// The characters that make up words (125 Windows-1252 letters, digits, ' and -): the
+// Latin-1 letters of French and the ligatures Œ, œ and the Ÿ of "L'Haÿ", so that "sœur",
+// "cœur", "œil" and "bœuf" are one word each.
 const QString& word_letters();
 bool is_word_letter(QChar c);
 
