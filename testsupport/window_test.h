@@ -16,7 +16,9 @@
 #include "text/token_list.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -92,6 +94,13 @@ protected:
     void double_click(const QString& name) { mouse_at(name, QTest::MouseDClick); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
     bool shown(const QString& name) const { return child(name)->isVisibleTo(window); }
+    // The colour the control is drawn in at its left edge, half-way down (inside its
+    // frame): what the pupil sees of a button's face.
+    QColor drawn_colour(const QString& name) const
+    {
+        QWidget* c = child(name);
+        return c->grab().toImage().pixelColor(4, c->height() / 2);
+    }
 
     // Each character as a key typed at target (the window sees every key first).
     static void type_into(QWidget* target, const QString& text)

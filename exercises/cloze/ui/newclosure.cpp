@@ -194,6 +194,10 @@ void newclosure::place_controls()
     commencer_->setGeometry(buttons_left, row2, 130, 28);
     commande2_->setGeometry(buttons_left, row2, 130, 28);
     commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    // Once every box is answered the line that says so takes the keys' and the answer
+    // button's place, left of "Fin".
+    const int end_top = row1 + 24 + 4;
+    place_end_line(QRect(14, end_top, commande1_->x() - 10 - 14, height() - 4 - end_top));
     for (QWidget* control : std::initializer_list<QWidget*> {
              score_caption_, score_, commencer_, commande2_, commande1_, print_icon()})
         control->raise();
@@ -447,6 +451,7 @@ void newclosure::finish_run()
     run_seconds_ = std::max<std::int32_t>(1, clock().elapsed_seconds());
     clock().stop();
     commande2_->hide();
+    announce_end();
     s.exercise_score = saturate_i16(run_->score());
     speed_sample_ = cloze_speed_sample(s.token_count, run_seconds_);
     fold_cloze_result(s.pupil, s.exercise_score, speed_sample_, s.exercises_done);

@@ -184,7 +184,10 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     clock_ = new ExerciseClock(ctx_.services.clock, setup_.timer_name, this);
     clock_->set_limit(setup_.time_limit);
     connect(clock_, &ExerciseClock::ticked, this, &ExerciseFrame::on_tick);
-    connect(clock_, &ExerciseClock::limit_passed, this, [this]() { end_exercise(); });
+    connect(clock_, &ExerciseClock::limit_passed, this, [this]() {
+        say_time_is_up();
+        end_exercise();
+    });
     if (setup_.timed) {
         duree_ = framed_digits(this, u"duree"_s);
         duree_->setGeometry(540, 8, 50, 24);
@@ -192,6 +195,16 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
         unit_->setObjectName(u"Etiquette3"_s);
         unit_->setGeometry(594, 8, 20, 24);
     }
+
+    end_line_ = new QLabel(this);
+    end_line_->setObjectName(u"fin_exercice"_s);
+    end_line_->setFont(arial(10, true));
+    end_line_->setWordWrap(true);
+    end_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette green = end_line_->palette();
+    green.setColor(QPalette::WindowText, palette_colour(2));
+    end_line_->setPalette(green);
+    end_line_->hide();
 
     // Over everything while the tutor's verdict is up.
     cache_ = new QLabel(this);
@@ -434,7 +447,51 @@ QPushButton* ExerciseFrame::add_end_button(const QString& name)
     bold.setBold(true);
     button->setFont(bold);
     connect(button, &QPushButton::clicked, this, &ExerciseFrame::end_exercise);
+    end_button_ = button;
     return button;
+}
+
+QString ExerciseFrame::default_end_line()
+{
+    return u"Bravo ! Clique sur Fin pour garder tes résultats."_s;
+}
+
+QString ExerciseFrame::time_up_message()
+{
+    return u"Le temps est écoulé : l'exercice est fini."_s;
+}
+
+void ExerciseFrame::announce_end(const QString& line)
+{
+    if (ending())
+        return;
+    end_announced_ = true;
+    if (end_button_ != nullptr) {
+        // The yellow of the box being answered, with a green frame: what to press now.
+        end_button_->setStyleSheet(
+            u"QPushButton { background: #ffff00; color: black; border: 2px solid #008000;"
+            " border-radius: 4px; font-weight: bold; }"_s);
+        end_button_->raise();
+    }
+    keyboard_->hide();
+    end_line_->setText(line);
+    end_line_->show();
+    end_line_->raise();
+    place_controls();
+}
+
+void ExerciseFrame::place_end_line(const QRect& room)
+{
+    const int height = std::min(room.height(), end_line_->heightForWidth(room.width()));
+    end_line_->setGeometry(
+        room.x(), room.y() + (room.height() - height) / 2, room.width(), std::max(height, 0));
+    end_line_->raise();
+}
+
+void ExerciseFrame::say_time_is_up(const QString& message)
+{
+    if (!ending())
+        inform(message);
 }
 
 void ExerciseFrame::guard_against_double_click(QAbstractButton* button)

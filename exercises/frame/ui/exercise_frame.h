@@ -103,6 +103,20 @@ public:
     // d'exercices" is checked. False, doing nothing, when not in the loaded phase.
     bool start_exercise();
 
+    // Everything is answered, and only "Fin" keeps the results: the end button is
+    // highlighted, the accent keyboard goes and the end line "fin_exercice" shows line (the
+    // window gives it its room with place_end_line). Nothing is folded here.
+    void announce_end(const QString& line = default_end_line());
+    bool end_announced() const { return end_announced_; }
+    QLabel* end_line() const { return end_line_; }
+    // The line in room: as wide as room, as high as its text needs, centred in it.
+    void place_end_line(const QRect& room);
+    static QString default_end_line();
+
+    // What the pupil is told, before the end steps, when a time limit ends the exercise.
+    void say_time_is_up(const QString& message = time_up_message());
+    static QString time_up_message();
+
     // The end: "Fin", the time limit, or the exercise's own rule. Runs the end steps once;
     // a second call (a late tick, a double click) does nothing. The first step stops the
     // clock and every QTimer that is a child of the window.
@@ -195,6 +209,7 @@ private:
     int text_size_ = 14;
     bool key_filter_installed_ = false;
     bool main_window_restored_ = false;
+    bool end_announced_ = false;
 
     QAction* aide_ = nullptr;
     QLabel* band_ = nullptr;
@@ -202,6 +217,8 @@ private:
     AccentKeyboard* keyboard_ = nullptr;
     QAbstractButton* imp_ = nullptr;
     QLabel* cache_ = nullptr;
+    QLabel* end_line_ = nullptr;
+    QPushButton* end_button_ = nullptr;
     QLabel* duree_ = nullptr;
     QLabel* unit_ = nullptr;
     ExerciseClock* clock_ = nullptr;

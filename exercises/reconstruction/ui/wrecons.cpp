@@ -279,6 +279,8 @@ void Wrecons::place_controls()
     joker_->setGeometry(buttons_left, row3, button_width, 28);
     chrono_->setGeometry(commencer_->geometry().right() + 5, row3, 40, 28);
     fin_->setGeometry(chrono_->geometry().right() + 7, row3, 90, 28);
+    // Once every word is found the line that says so takes the proposal's row.
+    place_end_line(QRect(10, row1 - 2, print_icon()->x() - 8 - 10, 32));
 
     for (QWidget* control : std::initializer_list<QWidget*> {quest_, reponse_, just_, faux_,
              tessais_, nessais_, etiq_score_, score_, label4_, label2_, label5_, label3_,
@@ -406,6 +408,11 @@ void Wrecons::submit()
         reponse_->hide();
         quest_->hide();
         joker_->hide();
+        just_->hide();
+        // With two pupils nothing is kept: "Fin" tells who won.
+        announce_end(two_pupils_
+                ? u"Tous les mots sont trouvés ! Clique sur Fin pour voir qui a gagné."_s
+                : default_end_line());
     }
 }
 

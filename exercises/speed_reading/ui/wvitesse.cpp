@@ -116,6 +116,8 @@ void Wvitesse::place_controls()
     etiquette1_->move(
         score_->x() - 8 - etiquette1_->width(), row + (30 - etiquette1_->height()) / 2);
     fit_question();
+    // After the tenth click the line that says so takes the word's place.
+    place_end_line(QRect(16, band_top + 4, etiquette1_->x() - 12 - 16, band_height - 8));
     for (QWidget* control : std::initializer_list<QWidget*> {
              quest_, commande1_, duree, unit, etiquette3_, score_, etiquette1_})
         control->raise();
@@ -197,12 +199,14 @@ void Wvitesse::click_at(qsizetype shown_offset)
     }
     clock().stop();
     quest_->hide();
+    announce_end();
 }
 
 void Wvitesse::clock_ticked(std::int32_t elapsed_seconds)
 {
     if (elapsed_seconds > speed_reading_time_limit_seconds) {
         timed_out_ = true;
+        say_time_is_up(u"Le temps est écoulé : l'exercice s'arrête sans garder de résultat."_s);
         end_exercise();
     }
 }

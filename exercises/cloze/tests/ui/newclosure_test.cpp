@@ -404,6 +404,29 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// After the last box only "Fin" keeps the results: the window says so and "Fin" stands
+// out in yellow; before it, neither.
+TEST_F(ClozeWindow, TheLastAnswerShowsTheEndAndHighlightsFin)
+{
+    load(text_of_length(299));
+    newclosure* w = open_and_start();
+    const QColor plain_fin = drawn_colour(u"commande1"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    for (int k = 0; k < 4; ++k)
+        answer_right();
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"commande1"_s), plain_fin);
+    answer_right();
+    ASSERT_TRUE(w->run()->complete());
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"commande1"_s), QColor(255, 255, 0));
+    EXPECT_FALSE(shown(u"SSPanel1"_s)) << "nothing more to type";
+    EXPECT_EQ(state.results_dirty, 0) << "kept at Fin";
+    click(u"commande1"_s);
+    EXPECT_EQ(state.results_dirty, 1);
+}
+
 TEST_F(ClozeWindow, TheTickAfter900SecondsEndsTheExerciseAsFinDoes)
 {
     newclosure* w = open_and_start();
@@ -415,6 +438,8 @@ TEST_F(ClozeWindow, TheTickAfter900SecondsEndsTheExerciseAsFinDoes)
     EXPECT_EQ(str(child<QLabel>(u"duree"_s)->text()), "900");
     clock.advance(1);
     w->clock().tick();
+    EXPECT_EQ(prompter.texts(), QStringList {u"Le temps est écoulé : l'exercice est fini."_s})
+        << "the pupil is told why the window closes";
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(state.results_dirty, 1) << "one right answer counted so far";
     EXPECT_EQ(count_of(state.pupil, ResultSlot::cloze), 0) << "the run was not complete";

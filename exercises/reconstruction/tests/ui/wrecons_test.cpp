@@ -347,6 +347,38 @@ TEST_F(ReconstructionWindow, TwoPupilsTakeTurnsAndTheWinnerIsAnnouncedWithoutARe
     Q_UNUSED(w);
 }
 
+// Once every word is found only "Fin" keeps the score (alone) or names the winner (two
+// pupils): the window says so where the proposal was and "Fin" stands out in yellow.
+TEST_F(ReconstructionWindow, TheLastWordFoundShowsTheEndAndHighlightsFin)
+{
+    load(u"Le chat noir dort."_s);
+    Wrecons* w = open_and_start();
+    const QColor plain_fin = drawn_colour(u"fin"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    propose(u"chat"_s);
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"fin"_s), plain_fin);
+    propose(u"noir"_s);
+    propose(u"dort"_s);
+    ASSERT_TRUE(w->run()->all_found());
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"fin"_s), QColor(255, 255, 0));
+    EXPECT_FALSE(shown(u"reponse"_s));
+    click(u"fin"_s);
+    settle();
+
+    state.two_pupils = 1;
+    prompter.type(u"Léa"_s);
+    open();
+    click(u"commencer"_s);
+    for (const QString& word : {u"chat"_s, u"noir"_s, u"dort"_s})
+        propose(word);
+    EXPECT_EQ(str(label(u"fin_exercice"_s)),
+        "Tous les mots sont trouvés ! Clique sur Fin pour voir qui a gagné.");
+    EXPECT_EQ(drawn_colour(u"fin"_s), QColor(255, 255, 0));
+}
+
 TEST_F(ReconstructionWindow, TwoPupilsWithEqualPointsIsADrawAndAChosenPupilIsNotAskedForAName)
 {
     state.two_pupils = 1;

@@ -268,6 +268,25 @@ TEST_F(SpeedReadingWindow, FinRecordsFromEightAnsweredWordsWhenTimeHasPassed)
     }
 }
 
+// After the tenth click only "Fin" keeps the results: the window says so in the word's
+// place and "Fin" stands out in yellow.
+TEST_F(SpeedReadingWindow, TheTenthClickShowsTheEndAndHighlightsFin)
+{
+    Wvitesse* w = open();
+    const QColor plain_fin = drawn_colour(u"Commande1"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    for (int k = 0; k < 9; ++k)
+        click_text(5);
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"Commande1"_s), plain_fin);
+    click_text(5);
+    ASSERT_TRUE(w->run().complete());
+    EXPECT_FALSE(shown(u"quest"_s));
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"Commande1"_s), QColor(255, 255, 0));
+}
+
 TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
 {
     Wvitesse* w = open();
@@ -280,6 +299,9 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
     EXPECT_EQ(str(label(u"duree"_s)), "600");
     clock.advance(1);
     w->clock().tick();
+    EXPECT_EQ(prompter.texts(),
+        QStringList {u"Le temps est écoulé : l'exercice s'arrête sans garder de résultat."_s})
+        << "the pupil is told why the window closes";
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(state.results_dirty, 0);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::speed_reading), 0);
