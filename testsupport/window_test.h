@@ -9,6 +9,7 @@
 #include "core/app_context.h"
 #include "core/interface_strings.h"
 #include "core/program_state.h"
+#include "platform/cp1252.h"
 #include "testsupport/fake_main_window.h"
 #include "testsupport/fakes.h"
 #include "testsupport/recording_printers.h"
@@ -18,6 +19,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -107,6 +110,20 @@ protected:
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // A text of the sample program directory (sample/files), as stored: Windows-1252
+    // decoded, its final line break dropped as the pipeline keeps it.
+    static QString sample_text(const QString& name)
+    {
+        // Read from the source tree, beside this file.
+        QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
+            + QStringLiteral("/../sample/files/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QString text = cp1252::decode(file.readAll());
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        return text;
     }
 
     // The clock moved on, then the window's clock ticks.

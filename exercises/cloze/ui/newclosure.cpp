@@ -168,15 +168,19 @@ QPoint newclosure::canvas_origin() const
 void newclosure::place_controls()
 {
     const int w = width();
-    const int band_top = place_band(band_height);
-    texte1_->setGeometry(
-        8, top_margin, std::max(0, w - 16), std::max(0, band_top - 2 * top_margin));
+    // While the text is read the band is one row, counts and buttons, and the text takes
+    // the rest of the window's height; from the start it is two.
+    const bool reading = phase() == ExercisePhase::loaded;
+    const int band_top = place_band(reading ? reading_band_height : band_height);
+    texte1_->setGeometry(8, 2, std::max(0, w - 16), std::max(0, band_top - 4));
+    if (reading)
+        fit_text_box(texte1_);
     scroll_->setGeometry(0, 0, w, std::max(0, band_top));
     canvas_->resize(std::max(scroll_->viewport()->width(), canvas_->width()), canvas_->height());
 
     // Two rows in the band: the counts above, the accent keys and the buttons below (the
     // frame keeps the keys at the bottom left).
-    const int row1 = band_top + 6;
+    const int row1 = reading ? band_top + (reading_band_height - 24) / 2 : band_top + 6;
     const int keys_top = height() - AccentKeyboard::panel_height - 8;
     const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
     score_caption_->adjustSize();
@@ -191,9 +195,17 @@ void newclosure::place_controls()
     print_icon()->move(w - print_icon()->width() - 12, band_top + 4);
 
     const int buttons_left = AccentKeyboard::key_left + AccentKeyboard::panel_width + 16;
-    commencer_->setGeometry(buttons_left, row2, 130, 28);
-    commande2_->setGeometry(buttons_left, row2, 130, 28);
-    commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    if (reading) {
+        const int after_counts = time_label() != nullptr
+            ? time_unit_label()->geometry().right() + 30
+            : score_->geometry().right() + 30;
+        commencer_->setGeometry(after_counts, row1 - 2, 130, 28);
+        commande1_->setGeometry(after_counts + 140, row1 - 2, 90, 28);
+    } else {
+        commencer_->setGeometry(buttons_left, row2, 130, 28);
+        commande2_->setGeometry(buttons_left, row2, 130, 28);
+        commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    }
     // Once every box is answered the line that says so takes the keys' and the answer
     // button's place, left of "Fin".
     const int end_top = row1 + 24 + 4;
@@ -267,6 +279,7 @@ void newclosure::start()
     }
     commencer_->hide();
     start_exercise();
+    place_controls();
     for (int k = 0; k < run_->answered_boxes(); ++k)
         boxes_.at(k)->show();
     show_current_box();

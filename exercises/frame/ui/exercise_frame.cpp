@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -430,6 +432,55 @@ void ExerciseFrame::restore_main_window()
 QFont ExerciseFrame::text_font() const
 {
     return arial(text_size_);
+}
+
+namespace {
+
+// The height text takes in a plain text box of this inner width at font: each paragraph
+// wrapped as the box wraps it, line under line.
+double text_height(const QString& text, const QFont& font, double width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double height = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return height;
+}
+
+} // namespace
+
+double ExerciseFrame::fit_text_box(QPlainTextEdit* box) const
+{
+    const QString text = box->toPlainText();
+    const double margin = box->document()->documentMargin();
+    const QRect inside = box->contentsRect();
+    // The box's lines are as wide as its inside less the margins and the caret.
+    const double width = inside.width() - 2 * margin - 1;
+    const double room = inside.height() - 2 * margin;
+    QFont font = text_font();
+    double points = text_size_;
+    bool fits = false;
+    for (;;) {
+        font.setPointSizeF(points);
+        fits = text_height(text, font, width) <= room;
+        if (fits || points <= smallest_fitted_points)
+            break;
+        points -= 0.5;
+    }
+    box->setFont(font);
+    // A text that fits needs no scroll bar: without this, a box that showed one for the
+    // larger size would keep it, its narrower lines then one too many.
+    box->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    return points;
 }
 
 QPushButton* ExerciseFrame::add_button(const QString& caption, const QString& name)

@@ -27,6 +27,7 @@
 class QAction;
 class QAbstractButton;
 class QPushButton;
+class QPlainTextEdit;
 class QDialog;
 class QLabel;
 class QMainWindow;
@@ -88,6 +89,12 @@ public:
     void set_text_size(int points) { text_size_ = points; }
     // The font the exercise shows the text in: Arial at text_size().
     QFont text_font() const;
+    // A text to read shown whole: box takes text_font() and, when its text would not fit
+    // the box's height at that size, a size smaller by half points, down to
+    // smallest_fitted_points, until it fits, so that no line (no word to find) hides under
+    // a scroll bar. Called after every change of the box's size. Returns the size.
+    double fit_text_box(QPlainTextEdit* box) const;
+    static constexpr double smallest_fitted_points = 9;
 
     // The buttons every exercise has, named name: "Fin" in bold, which ends the exercise,
     // and "Commencer", which calls start. Neither takes the focus from the pupil's answer.

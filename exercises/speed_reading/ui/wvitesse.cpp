@@ -98,7 +98,9 @@ void Wvitesse::place_controls()
 {
     const int w = width();
     const int band_top = place_band(band_height);
-    texte1_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
+    texte1_->setGeometry(8, 2, std::max(0, w - 16), std::max(0, band_top - 4));
+    // Every word asked must be in sight: the whole text fits the box.
+    fit_text_box(texte1_);
 
     // From the right: "Fin", the time, the score; the word asked takes the room left.
     const int row = band_top + (band_height - 30) / 2;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -128,6 +129,33 @@ TEST_F(ClozeWindow, LoadShowsTheTextForReadingWithKeysLocked)
     EXPECT_FALSE(child(u"commencer"_s)->isVisibleTo(w));
     EXPECT_TRUE(child(u"Commande2"_s)->isVisibleTo(w));
     EXPECT_TRUE(child(u"SSPanel1"_s)->isVisibleTo(w));
+}
+
+// The text to read before "Commencer" fits the window at the frame's design size, the
+// last line too: nothing hides under a scroll bar. A text that fits at its design size
+// keeps it.
+TEST_F(ClozeWindow, TheTextForReadingFitsTheWindowAtTheDesignSize)
+{
+    struct Case {
+        const char* file;
+        double points; // the design's size when the text fits at it
+    };
+    for (const Case c : {Case {"chaton.txt", 14}, Case {"dragon.txt", 12}, Case {"intro.txt", 12},
+             Case {"cabane.txt", 0}, Case {"cm1/phare.txt", 0}, Case {"volcan.txt", 0}}) {
+        SCOPED_TRACE(c.file);
+        load(sample_text(QString::fromLatin1(c.file)));
+        newclosure* w = open();
+        QCoreApplication::processEvents();
+        auto* texte = child<QPlainTextEdit>(u"Texte1"_s);
+        EXPECT_EQ(texte->verticalScrollBar()->maximum(), 0) << "the whole text in sight";
+        if (c.points > 0)
+            EXPECT_EQ(texte->font().pointSizeF(), c.points);
+        else
+            EXPECT_GE(texte->font().pointSizeF(), ExerciseFrame::smallest_fitted_points);
+        EXPECT_LE(texte->font().pointSizeF(), w->text_size());
+        click(u"commande1"_s);
+        settle();
+    }
 }
 
 TEST_F(ClozeWindow, TheTutorsCheckMarkGoesWithAGoodClozeAverage)
@@ -579,9 +607,10 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
 // At the frame's design size and larger: loaded, started, and once every box is answered.
 TEST_F(ClozeWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
 {
-    for (const qsizetype length : {qsizetype {299}, qsizetype {1650}}) {
-        SCOPED_TRACE(length);
-        load(text_of_length(length));
+    for (const QString& text :
+        {text_of_length(299), text_of_length(1650), sample_text(u"volcan.txt"_s)}) {
+        SCOPED_TRACE(text.size());
+        load(text);
         newclosure* w = open();
         test::expect_sound_layout(w);
         click(u"commencer"_s);

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -268,6 +269,30 @@ TEST_F(SpeedReadingWindow, FinRecordsFromEightAnsweredWordsWhenTimeHasPassed)
     }
 }
 
+// The whole text is in sight at the frame's design size, the last line too, since a word
+// to find may stand there; a text that fits at its design size keeps it.
+TEST_F(SpeedReadingWindow, TheWholeTextFitsTheWindowAtTheDesignSize)
+{
+    for (const char* file :
+        {"pluie.txt", "dragon.txt", "intro.txt", "cabane.txt", "cm1/phare.txt", "volcan.txt"}) {
+        SCOPED_TRACE(file);
+        load(sample_text(QString::fromLatin1(file)));
+        Wvitesse* w = open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->text_box()->verticalScrollBar()->maximum(), 0) << "the whole text in sight";
+        EXPECT_GE(w->text_box()->font().pointSizeF(), ExerciseFrame::smallest_fitted_points);
+        EXPECT_LE(w->text_box()->font().pointSizeF(), w->text_size());
+        click(u"Commande1"_s);
+        settle();
+    }
+    for (const QString& file : {u"dragon.txt"_s, u"intro.txt"_s}) {
+        load(sample_text(file));
+        EXPECT_EQ(open()->text_box()->font().pointSizeF(), 12) << "fits at 12 points";
+        click(u"Commande1"_s);
+        settle();
+    }
+}
+
 // After the tenth click only "Fin" keeps the results: the window says so in the word's
 // place and "Fin" stands out in yellow.
 TEST_F(SpeedReadingWindow, TheTenthClickShowsTheEndAndHighlightsFin)
@@ -332,6 +357,11 @@ TEST_F(SpeedReadingWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
         w->click_at(0);
     ASSERT_TRUE(w->run().complete());
     test::expect_sound_layout(w);
+    click(u"Commande1"_s);
+    settle();
+
+    load(sample_text(u"volcan.txt"_s));
+    test::expect_sound_layout(open());
 }
 
 TEST_F(SpeedReadingWindow, ATextWithoutAWordOfFiveCharactersIsRefusedByItsStartCheck)
