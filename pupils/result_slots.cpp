@@ -125,16 +125,21 @@ void fold_comprehension(PupilRecord& r, int score, int exercises_done)
     }
 }
 
-std::int32_t compute_efficiency(PupilRecord& r)
+std::int32_t efficiency_of(std::int32_t speed, std::int32_t comprehension)
 {
     // floor(speed x (comprehension / 100) / 186), computed exactly in integers: in
     // floating point 5580 x 0.7 / 186 comes out just under 21 and would floor to 20.
-    const std::int64_t product = std::int64_t {r.speed} * r.comprehension;
+    const std::int64_t product = std::int64_t {speed} * comprehension;
     constexpr std::int64_t divisor = 100 * 186;
     std::int64_t quotient = product / divisor;
     if (product % divisor != 0 && product < 0)
         --quotient;
-    r.efficiency = saturate_i32(static_cast<double>(quotient));
+    return saturate_i32(static_cast<double>(quotient));
+}
+
+std::int32_t compute_efficiency(PupilRecord& r)
+{
+    r.efficiency = efficiency_of(r.speed, r.comprehension);
     return r.efficiency;
 }
 

@@ -96,7 +96,12 @@ void fold_speed(PupilRecord& r, double sample, int exercises_done);
 // nearest. A comprehension of 0 takes score x 10 whatever exercises_done is.
 void fold_comprehension(PupilRecord& r, int score, int exercises_done);
 
-// efficiency = floor(speed x (comprehension / 100) / 186), exact; also returned.
+// The one reading efficiency of the program, for the record, the results window, the
+// tutor and the advice: floor(speed x comprehension / 18600), computed exactly in whole
+// numbers (the floor of the true quotient, never of a rounded double), saturated.
+std::int32_t efficiency_of(std::int32_t speed, std::int32_t comprehension);
+
+// efficiency = efficiency_of(speed, comprehension) of the record; also returned.
 std::int32_t compute_efficiency(PupilRecord& r);
 
 // The number of speed and comprehension values behind a loaded record: the sum of the

@@ -1,6 +1,7 @@
 #include "shell/advice.h"
 
 #include "platform/numbers.h"
+#include "pupils/result_slots.h"
 
 #include <array>
 
@@ -85,7 +86,7 @@ Advice advise(const PupilRecord& pupil, bool results_dirty, const InterfaceStrin
     a.verdict = first + second + third + u" "_s + strings[Str::tu_pourrais_faire];
     a.proposed = advice_name(a.advised, strings);
 
-    a.efficiency = saturate_i32(int_floor(double(speed) * (double(comprehension) / 100.0) / 186.0));
+    a.efficiency = efficiency_of(speed, comprehension);
     if (comprehension != 0 && speed != 0 && a.untouched != advice_count) {
         a.speed_line = strings[Str::tu_lis_a_vitesse] + number_text(speed)
             + strings[Str::mots_heure_reponses_justes] + number_text(comprehension)

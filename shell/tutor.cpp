@@ -1,6 +1,7 @@
 #include "shell/tutor.h"
 
 #include "platform/numbers.h"
+#include "pupils/result_slots.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ TutorVerdict tutor_verdict(std::int32_t speed, std::int16_t percent)
 {
     TutorVerdict v;
     v.speed = std::min(speed, tutor_speed_cap);
-    v.efficiency = saturate_i16(int_floor(double(v.speed) * (double(percent) / 100.0) / 186.0));
+    v.efficiency = saturate_i16(efficiency_of(v.speed, percent));
     v.cheerful = v.efficiency >= 50;
 
     const bool right = percent >= 70;

@@ -17,7 +17,7 @@ inline constexpr std::int32_t tutor_speed_cap = 30000;
 
 struct TutorVerdict {
     std::int32_t speed = 0;      // the exercise's speed, capped
-    std::int16_t efficiency = 0; // Int(speed x percent / 100 / 186)
+    std::int16_t efficiency = 0; // efficiency_of(speed, percent), the record's own figure
     Str message = Str::lis_vite_et_bien;
     bool cheerful = false; // efficiency of 50 or more: the happy animation
 };

@@ -9,6 +9,7 @@
 #include "core/app_context.h"
 #include "core/interface_strings.h"
 #include "core/program_state.h"
+#include "platform/cp1252.h"
 #include "testsupport/fake_main_window.h"
 #include "testsupport/fakes.h"
 #include "testsupport/recording_printers.h"
@@ -16,10 +17,15 @@
 #include "text/token_list.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -84,14 +90,40 @@ protected:
         return c;
     }
     void click(const QString& name) { child<QAbstractButton>(name)->click(); }
+    // The pupil's mouse at the middle of the control: events through the window system, so
+    // that each press reaches the control under the pointer at that moment (a control that
+    // shows in place of another after the first click gets the second).
+    void mouse_click(const QString& name) { mouse_at(name, QTest::MouseClick); }
+    void double_click(const QString& name) { mouse_at(name, QTest::MouseDClick); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
     bool shown(const QString& name) const { return child(name)->isVisibleTo(window); }
+    // The colour the control is drawn in at its left edge, half-way down (inside its
+    // frame): what the pupil sees of a button's face.
+    QColor drawn_colour(const QString& name) const
+    {
+        QWidget* c = child(name);
+        return c->grab().toImage().pixelColor(4, c->height() / 2);
+    }
 
     // Each character as a key typed at target (the window sees every key first).
     static void type_into(QWidget* target, const QString& text)
     {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // A text of the sample program directory (sample/files), as stored: Windows-1252
+    // decoded, its final line break dropped as the pipeline keeps it.
+    static QString sample_text(const QString& name)
+    {
+        // Read from the source tree, beside this file.
+        QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
+            + QStringLiteral("/../sample/files/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QString text = cp1252::decode(file.readAll());
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        return text;
     }
 
     // The clock moved on, then the window's clock ticks.
@@ -112,6 +144,15 @@ protected:
     QPointer<W> window;
 
 private:
+    void mouse_at(const QString& name, QTest::MouseAction action)
+    {
+        QWidget* target = child(name);
+        QWidget* top = target->window();
+        const QPoint at = target->mapTo(top, target->rect().center());
+        QTest::mouseEvent(action, top->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
     Opener opener_;
 };
 

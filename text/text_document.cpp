@@ -57,6 +57,16 @@ QString stored_form(QStringView box_text)
     return out;
 }
 
+qsizetype saved_file_size(QStringView stored_text)
+{
+    return stored_text.size() + 2;
+}
+
+QString typed_length_caption(qsizetype file_bytes)
+{
+    return u"Longueur du texte : %1 octets sur %2"_s.arg(file_bytes).arg(max_text_bytes);
+}
+
 SaveCheck check_text_for_saving(const QString& stored_text)
 {
     SaveCheck check;

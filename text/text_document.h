@@ -23,6 +23,12 @@ inline constexpr qsizetype max_saved_characters = max_text_bytes - 2;
 // paragraph and line separators of a text document) becomes CR LF, as in the files.
 QString stored_form(QStringView box_text);
 
+// The bytes the file of a text in the stored form would take: one per character (CR LF
+// two), then the final CR LF. Shown while the text is typed, against max_text_bytes.
+qsizetype saved_file_size(QStringView stored_text);
+// "Longueur du texte : 523 octets sur 1700".
+QString typed_length_caption(qsizetype file_bytes);
+
 enum class SaveProblem {
     none,
     no_punctuation,      // the pipeline's "ponctuation absente"

@@ -43,6 +43,7 @@ public:
 
     int run(const TokenList& tokens)
     {
+        tokens_ = &tokens;
         printer_.set_font_size(CharPrinter::grid_points);
         printer_.move_to(row_, 1);
         const int wrap_column = printer_.page_width() - 5;
@@ -50,21 +51,38 @@ public:
             if (const std::optional<QString> gap = gap_at(i))
                 printer_.print(*gap);
             else
-                print_token(tokens.at(i), wrap_column);
+                print_token(written_token(tokens, i), wrap_column);
 
             if (i + 1 == tokens.count())
                 break;
-            // A word that does not fit goes to the next line; punctuation stays.
-            const QString& next = tokens.at(i + 1);
-            const qsizetype next_width = gap_at(i + 1).value_or(next).size();
-            if (next != u" "_s && !next.contains(u'\n') && !holds_print_punctuation(next)
-                && printer_.column() + next_width >= wrap_column)
+            // A word that does not fit goes to the next line; punctuation stays. An elided
+            // word and the word after it ("l'école") are one: they go to the next line
+            // together, and never apart.
+            const qsizetype next = i + 1;
+            const QString next_text = printed(next);
+            if (next_text.isEmpty() || glued_to_previous(next))
+                continue;
+            const bool elided = glued_to_previous(next + 2);
+            const qsizetype width = next_text.size() + (elided ? printed(next + 2).size() : 0);
+            if (next_text != u" "_s && !next_text.contains(u'\n')
+                && (elided || !holds_print_punctuation(next_text))
+                && printer_.column() + width >= wrap_column)
                 new_line(1);
         }
         return row_;
     }
 
 private:
+    // What is printed for token i: its gap, or the token as the text writes it.
+    QString printed(qsizetype i) const { return gap_at(i).value_or(written_token(*tokens_, i)); }
+
+    // Token i is a word printed right after an elided word ("école" after "l'").
+    bool glued_to_previous(qsizetype i) const
+    {
+        return i >= 2 && i < tokens_->count() && tokens_->is_word(i)
+            && tokens_->at(i - 2).endsWith(u'\'') && printed(i - 1).isEmpty();
+    }
+
     std::optional<QString> gap_at(qsizetype i) const
     {
         return flow_.gap ? flow_.gap(i) : std::nullopt;
@@ -140,6 +158,7 @@ private:
 
     CharPrinter& printer_;
     const TokenFlow& flow_;
+    const TokenList* tokens_ = nullptr;
     int row_;
 };
 

@@ -20,8 +20,10 @@ const std::array<bool, 256>& word_letter_table()
 {
     static const std::array<bool, 256> table = [] {
         std::array<bool, 256> t {};
-        for (const QChar c : word_letters())
-            t[c.unicode()] = true;
+        for (const QChar c : word_letters()) {
+            if (c.unicode() < 256)
+                t[c.unicode()] = true;
+        }
         return t;
     }();
     return table;
@@ -118,13 +120,27 @@ const QString& word_letters()
 {
     static const QString letters
         = u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-          u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-"_s;
+          u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿŒœŸ'-"_s;
     return letters;
+}
+
+QString written_token(const TokenList& tokens, qsizetype index)
+{
+    const QString token = tokens.value(index);
+    if (index > 0 && !tokens.is_word(index) && tokens.is_word(index - 1)
+        && tokens.at(index - 1).endsWith(u'\'') && token.startsWith(u' '))
+        return token.mid(1);
+    return token;
 }
 
 bool is_word_letter(QChar c)
 {
-    return c.unicode() < 256 && word_letter_table()[c.unicode()];
+    // Œ, œ and Ÿ (Windows-1252 0x8C, 0x9C, 0x9F) stand outside Latin-1; the table holds
+    // the letters below U+0100.
+    const char16_t u = c.unicode();
+    if (u < 256)
+        return word_letter_table()[u];
+    return u == u'Œ' || u == u'œ' || u == u'Ÿ';
 }
 
 const QString& clitic_string()

@@ -11,7 +11,9 @@
 
 namespace dorvel {
 
-// The characters that make up words (122 Windows-1252 letters, digits, ' and -).
+// The characters that make up words (125 Windows-1252 letters, digits, ' and -): the
+// Latin-1 letters of French and the ligatures Œ, œ and the Ÿ of "L'Haÿ", so that "sœur",
+// "cœur", "œil" and "bœuf" are one word each.
 const QString& word_letters();
 bool is_word_letter(QChar c);
 
@@ -64,6 +66,12 @@ private:
     QStringList tokens_;
     int first_word_index_ = 0;
 };
+
+// Token index as the text writes it, for drawing and printing: the space the list puts
+// in the separator after an elided word ("l'" of "l'école", "s'" of "s'appelle") stands
+// for the apostrophe and is left out, so "l'école" is shown and printed as written, never
+// "l' école".
+QString written_token(const TokenList& tokens, qsizetype index);
 
 // Runs of spaces shrink to one; a space is added after ",;.!:?" when the next
 // character is not one of ",;.!:? " and the text goes on.

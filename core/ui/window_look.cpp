@@ -72,6 +72,11 @@ QColor readable_on(const QColor& text, const QColor& background)
     return c;
 }
 
+QString literal_caption(const QString& user_text)
+{
+    return QString(user_text).replace(u'&', u"&&"_s);
+}
+
 void paint_button(QPushButton& button, const QColor& colour, int points)
 {
     const QColor base = under_white_text(colour);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QPushButton;
 class QWidget;
@@ -16,6 +17,11 @@ void centre_on_screen(QWidget& window);
 
 // Arial (a sans-serif font where Arial is missing) at this size in points.
 QFont arial(double points, bool bold = false);
+
+// Text a user typed (a pupil's or a group's name) as part of a menu item's or a button's
+// caption: each "&" doubled, so that it shows as itself instead of marking the next letter
+// as a keyboard shortcut ("Léo&Zoé" is not "LéoZoé" with the Z underlined).
+QString literal_caption(const QString& user_text);
 
 // A large rounded button in one colour, easy to hit for a small hand. Its white caption
 // stays readable: the colour is darkened as far as a contrast of 4.5:1 needs, and so is

@@ -33,6 +33,9 @@ ClozeChoice choose_cloze_words(const TokenList& tokens, qsizetype token_count,
         = std::max(0, static_cast<int>(int_floor(static_cast<double>(token_count - 1) / 20) * 2));
 
     const qsizetype end = std::min(token_count, tokens.count());
+    // A text shorter than the drawn start: its last word, keeping the start on a word.
+    while (choice.pick_start >= end && choice.pick_start >= 2)
+        choice.pick_start -= 2;
     for (int k = 0; k <= choice.slot_last; ++k) {
         ClozeBox box;
         box.token_index = choice.pick_start + qsizetype {k} * choice.pick_step;
@@ -163,33 +166,11 @@ ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const 
             ++next_box;
             continue;
         }
-        // The space the token list puts after an elided word ("l'" of "l'école") stands
-        // for its apostrophe: the text is drawn as it was written.
-        const QString& token = tokens.at(i);
-        if (i > 0 && !tokens.is_word(i) && tokens.at(i - 1).endsWith(u'\'')
-            && token.startsWith(u' '))
-            pass.place_token(token.mid(1), layout);
-        else
-            pass.place_token(token, layout);
+        // The text is drawn as it was written: "l'école", not "l' école".
+        pass.place_token(written_token(tokens, i), layout);
     }
 
-    // Boxes without a word under them still count as answers: they wait below the text.
-    bool spare_line = false;
-    double x = cloze_left;
-    double y = pass.bottom() + metrics.line_height + metrics.line_gap;
-    const double spare_width = metrics.width(u"mmmm"_s);
-    for (qsizetype k = 0; k < choice.boxes.size(); ++k) {
-        if (choice.boxes.at(k).covers_word)
-            continue;
-        if (spare_line && x + spare_width > cloze_right) {
-            x = cloze_left;
-            y += metrics.line_height + metrics.line_gap;
-        }
-        spare_line = true;
-        layout.boxes[k] = QRectF(x + 1, y, spare_width + 1, metrics.line_height);
-        x += spare_width + 12;
-    }
-    layout.height = spare_line ? y + metrics.line_height : pass.bottom();
+    layout.height = pass.bottom();
     return layout;
 }
 
@@ -198,6 +179,9 @@ ClozeRun::ClozeRun(ClozeChoice choice)
 {
     texts_.resize(choice_.boxes.size());
     marks_.resize(choice_.boxes.size());
+    // The boxes that cover a word come first; the pupil answers those and no other.
+    while (answered_ < choice_.boxes.size() && choice_.boxes.at(answered_).covers_word)
+        ++answered_;
 }
 
 const ClozeBox& ClozeRun::current_box() const
@@ -278,7 +262,9 @@ ClozeRun::Next ClozeRun::answer(MarkColour verdict, bool tutor_on)
 
 int ClozeRun::score() const
 {
-    const double boxes = choice_.slot_last + 1;
+    if (answered_ == 0)
+        return 0;
+    const double boxes = answered_;
     return static_cast<int>(round_half_even(right_count_ / boxes * 10));
 }
 

@@ -53,7 +53,9 @@ struct ClozeChoice {
 // word's index; pick_step = Int((token_count - 1) / 20) x 2; box k covers
 // pick_start + k x pick_step. An index at or past the end of the list covers no word,
 // and with a step of 0 (20 tokens or fewer) only box 0 covers one: a word is covered
-// once. The run still has slot_last + 1 boxes.
+// once. A start past the last word of a very short text moves back two tokens at a time
+// to it, so at least one word is covered. The choice keeps slot_last + 1 boxes; those
+// that cover a word come first, and only they are answered.
 ClozeChoice choose_cloze_words(const TokenList& tokens, qsizetype token_count,
     const QString& first_token_kind, int slot_last, Random& random);
 
@@ -83,8 +85,8 @@ inline constexpr double cloze_right = 456;
 // new line, except that its punctuation stays at the end of the line it follows (the rest
 // of it, an opening guillemet, starts the next line); a line feed inside a token starts a
 // new line too. The space that stands for an
-// elision apostrophe after "l'", "qu'"... is not drawn. Boxes that cover no word stand on
-// a line of their own below the text, each as wide as "mmmm".
+// elision apostrophe after "l'", "qu'"... is not drawn. A box that covers no word gets no
+// place (an empty rectangle): it is never shown.
 ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
     const ClozeMetrics& metrics);
 
@@ -95,8 +97,10 @@ public:
 
     const ClozeChoice& choice() const { return choice_; }
     int slot_last() const { return choice_.slot_last; }
+    // The boxes the pupil answers: those that cover a word (boxes 0 .. answered - 1).
+    int answered_boxes() const { return answered_; }
     int current_slot() const { return current_slot_; }
-    bool complete() const { return current_slot_ > choice_.slot_last; }
+    bool complete() const { return current_slot_ >= answered_; }
     // The box being answered; only while the run is not complete.
     const ClozeBox& current_box() const;
     // The text of a box: what is typed while it is current, the covered word once closed.
@@ -133,13 +137,16 @@ public:
     // showing its word in the verdict's colour.
     Next answer(MarkColour mark, bool tutor_on);
 
-    // The score, right answers / boxes x 10, nearest with halves to even.
+    // The score, right answers / answered boxes x 10, nearest with halves to even: a
+    // flawless run scores 10 on any text. On a text long enough for its five or ten boxes
+    // that is right answers / (slot_last + 1) x 10.
     int score() const;
 
 private:
     ClozeChoice choice_;
     QStringList texts_;
     QList<std::optional<MarkColour>> marks_;
+    int answered_ = 0;
     int current_slot_ = 0;
     int hint_level_ = 0;
     int right_count_ = 0;

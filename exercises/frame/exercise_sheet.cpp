@@ -6,6 +6,11 @@
 
 namespace dorvel {
 
+QString sheet_name_line()
+{
+    return QStringLiteral("Nom : ") + gap_of_width(30);
+}
+
 QString gap_of_width(qsizetype width)
 {
     return QString(std::max<qsizetype>(0, width), QLatin1Char('_'));
@@ -18,6 +23,9 @@ bool print_exercise_sheet(
     const QString rule = gap_of_width(printer.page_width() - 1);
     printer.set_bold(false);
     printer.set_font_size(CharPrinter::grid_points);
+    // The pupil writes a name on the first line, above the design's header.
+    printer.move_to(0, 1);
+    printer.print(sheet_name_line());
     printer.move_to(1, 1);
     printer.print_line(rule);
     printer.print_line();

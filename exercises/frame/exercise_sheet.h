@@ -24,9 +24,13 @@ struct SheetLayout {
     int extra_empty_lines = 0; // lines left empty between the header and the text
 };
 
-// Prints one sheet: at row 1, column 1 a rule of "_" to the page's edge, an empty line,
-// the header in 8 points at column 1, the rule again, then the tokens double-spaced
-// from row 6, column 1 (moved down by the extra empty lines), with gap(i) printed in
+// The first line of every sheet, where the pupil writes a name: "Nom : " and a line of
+// 30 underscores.
+QString sheet_name_line();
+
+// Prints one sheet: at row 0, column 1 the name line; at row 1, column 1 a rule of "_" to the
+// page's edge, an empty line, the header in 8 points at column 1, the rule again, then the tokens
+// double-spaced from row 6, column 1 (moved down by the extra empty lines), with gap(i) printed in
 // place of each gap. Sends the document; true when the job succeeded.
 bool print_exercise_sheet(
     CharPrinter& printer, const TokenList& tokens, const SheetLayout& layout, const SheetGap& gap);

@@ -1,5 +1,7 @@
 #include "pupils/ui/pupil_desk.h"
 
+#include "core/ui/window_look.h"
+
 #include "pupils/ui/changer_eleve.h"
 #include "pupils/ui/eleves.h"
 
@@ -199,7 +201,8 @@ void PupilDesk::show_pupil_in_menus()
 {
     const bool chosen = ctx_.state.pupil_name != texts_.nouveau;
     if (QAction* eleve = host_.menu_action(u"eleve"_s))
-        eleve->setText(ctx_.strings[Str::eleve_deux_points] + ctx_.state.pupil_name);
+        eleve->setText(
+            ctx_.strings[Str::eleve_deux_points] + literal_caption(ctx_.state.pupil_name));
     if (QAction* progression = host_.menu_action(u"progression"_s))
         progression->setEnabled(chosen);
 }

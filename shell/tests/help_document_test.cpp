@@ -1,6 +1,9 @@
 // The help document shipped in the program directory: every page and picture it links to
 // exists, every anchor a link names is there, and nothing is left unreachable.
 
+#include "shell/installation_settings.h"
+#include "shell/password.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +62,7 @@ protected:
             EXPECT_TRUE(valid) << text(name) << " is not UTF-8";
             EXPECT_TRUE(page.contains(u"<meta charset=\"utf-8\">"_s)) << text(name);
             pages.insert(name);
+            texts.insert(name, page);
             for (auto m = attribute.globalMatch(page); m.hasNext();)
                 links.push_back({name, m.next().captured(1)});
             for (auto m = anchor.globalMatch(page); m.hasNext();)
@@ -67,6 +71,7 @@ protected:
     }
 
     QSet<QString> pages;
+    QHash<QString, QString> texts; // each page's HTML
     std::vector<Link> links;
     QHash<QString, QSet<QString>> anchors;
 };
@@ -87,6 +92,25 @@ TEST_F(HelpDocument, EveryLinkPointsToAFileAndAnAnchorThatExist)
         if (!fragment.isEmpty()) {
             EXPECT_TRUE(anchors.value(page).contains(fragment))
                 << text(l.page) << " links to a missing anchor: " << text(l.target);
+        }
+    }
+}
+
+// The help is open to pupils: it never gives the installation's default teacher password.
+// Every word of every page is tried against it.
+TEST_F(HelpDocument, NoPageGivesTheDefaultTeacherPassword)
+{
+    TeacherPassword default_password;
+    default_password.code = InstallationSettings {}.default_password_code;
+    ASSERT_TRUE(password_accepts(default_password, u"maitre"_s));
+    const QRegularExpression tag(u"<[^>]*>"_s);
+    const QRegularExpression word(u"[\\p{L}\\p{N}]+"_s);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString shown = QString(it.value()).replace(tag, u" "_s);
+        for (auto m = word.globalMatch(shown); m.hasNext();) {
+            const QString w = m.next().captured();
+            EXPECT_FALSE(password_accepts(default_password, w))
+                << text(it.key()) << " gives the default password: " << text(w);
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include "core/interface_strings.h"
 #include "core/program_state.h"
+#include "platform/numbers.h"
+#include "pupils/result_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,34 @@ TEST(Advice, TheSpeedLineAndTheRecomputedEfficiency)
 
     // A first training says nothing of speed even with figures.
     EXPECT_TRUE(advise(pupil_with({}, 25000, 80), false, strings()).speed_line.isEmpty());
+}
+
+struct EfficiencyPair {
+    std::int32_t speed;
+    std::int16_t comprehension;
+    std::int32_t efficiency; // the floor of speed x comprehension / 18600
+};
+
+// The pairs where a floor taken in double precision falls one below the true floor: the
+// record, the results window, the tutor and the advice give one figure for each, so the
+// record no longer changes with the window opened last.
+TEST(Efficiency, TheTutorTheAdviceAndTheRecordGiveOneFigure)
+{
+    const EfficiencyPair pairs[]
+        = {{5580, 70, 21}, {6200, 57, 19}, {11160, 35, 21}, {11160, 70, 42}, {12400, 57, 38},
+            {18600, 69, 69}, {22320, 35, 42}, {22320, 70, 84}, {24800, 57, 76}, {27900, 58, 87}};
+    for (const EfficiencyPair& c : pairs) {
+        SCOPED_TRACE(std::to_string(c.speed) + " x " + std::to_string(c.comprehension));
+        EXPECT_EQ(efficiency_of(c.speed, c.comprehension), c.efficiency);
+        EXPECT_EQ(tutor_verdict(c.speed, c.comprehension).efficiency, c.efficiency);
+
+        PupilRecord pupil
+            = pupil_with({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, c.speed, c.comprehension, 0);
+        const Advice advice = advise(pupil, false, strings());
+        EXPECT_EQ(advice.efficiency, c.efficiency);
+        EXPECT_TRUE(advice.speed_line.endsWith(number_text(c.efficiency)));
+        EXPECT_EQ(compute_efficiency(pupil), c.efficiency);
+    }
 }
 
 TEST(Advice, EverySlotDoneAHundredTimesLeavesNothingToPropose)

@@ -122,6 +122,14 @@ bool consignes::event(QEvent* event)
 
 bool consignes::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange) {
+        // Restored or minimised anyhow (the frame's window menu, a double click on the
+        // title): maximised again once the change is over.
+        auto* sub = static_cast<QWidget*>(watched);
+        if (!sub->isMaximized())
+            QTimer::singleShot(0, sub, [sub]() { sub->showMaximized(); });
+        return false;
+    }
     if (is_key(event))
         return true;
     if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonPress
@@ -158,9 +166,13 @@ consignes* show_instructions(AppContext context, MainWindowHost& host)
         }
     }
     auto* window = new consignes(context, host);
-    QMdiSubWindow* sub = area->addSubWindow(window);
+    // Maximised and kept so: no minimise or restore button (a restored window would hide
+    // behind the text, out of the pupil's reach); the close box stays.
+    QMdiSubWindow* sub = area->addSubWindow(window,
+        Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(u"consignes_cadre"_s);
+    sub->installEventFilter(window);
     sub->showMaximized();
     area->setActiveSubWindow(sub);
     return window;

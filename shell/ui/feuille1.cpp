@@ -208,10 +208,10 @@ void Feuille1::load(const StartText& start)
         const WaitCursor hourglass;
         ctx_.services.random.seed(clock_seed());
         prepare_main_window_state(state, ctx_.strings);
-        eleve_->setText(ctx_.strings[Str::eleve_deux_points] + state.pupil_name);
-        bib_->setText(library_caption(
-            ctx_.strings[Str::bibliotheque], state.group_file, state.group_library));
-        groupe_->setText(ctx_.strings[Str::groupe_deux_points] + state.group_file);
+        eleve_->setText(ctx_.strings[Str::eleve_deux_points] + literal_caption(state.pupil_name));
+        bib_->setText(literal_caption(library_caption(
+            ctx_.strings[Str::bibliotheque], state.group_file, state.group_library)));
+        groupe_->setText(ctx_.strings[Str::groupe_deux_points] + literal_caption(state.group_file));
         nom_texte_->setEnabled(false);
         minuterie1_->setInterval(tutor_interval_ms);
         timer1_->setInterval(instructions_interval_ms);

@@ -1,5 +1,6 @@
 #include "shell/ui/intro.h"
 
+#include "core/ui/program_icon.h"
 #include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
@@ -29,6 +30,8 @@ bool Intro::run()
 {
     if (!instance_.acquire())
         return false;
+    // Every window, the about window first, shows the program's icon, not Qt's.
+    use_program_icon();
 
     strings_.emplace(fill_interface_strings());
     begin_program_state(state_, *strings_, parameters_.executable_dir, parameters_.version);

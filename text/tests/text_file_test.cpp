@@ -1,6 +1,7 @@
 // Reading a text file: size limits, failures and the Windows-1252 decoding.
 
 #include "testsupport/printing.h"
+#include "text/text_document.h"
 #include "text/text_file.h"
 
 #include "testsupport/temp_program_dir.h"
@@ -65,6 +66,53 @@ TEST(TextFile, DecodesWindows1252AndKeepsLineBreaks)
     const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
     EXPECT_EQ(result.status, TextReadStatus::ok_short);
     EXPECT_EQ(result.content, u"L'été, un œuf coûte 5€.\r\nFin."_s);
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    QString content; // read as this
+    bool savable;    // Windows-1252 can hold every character: the text can be saved
+};
+
+// A text another editor saved as UTF-8 reads as UTF-8; every other file is Windows-1252.
+// It is saved in Windows-1252 again, so a character it cannot hold is refused at saving
+// with the usual message.
+TEST(TextFile, ATextSavedAsUtf8ReadsAsUtf8)
+{
+    const EncodingCase cases[] = {
+        {"utf8_cedilla", "Le gar\xc3\xa7on lit.", u"Le garçon lit."_s, true},
+        {"utf8_with_byte_order_mark", "\xef\xbb\xbfL'\xc3\xa9t\xc3\xa9.", u"L'été."_s, true},
+        {"utf8_ligature_and_typographic_apostrophe",
+            "Ma s\xc5\x93ur l\xe2\x80\x99"
+            "attend.",
+            u"Ma sœur l’attend."_s, true},
+        // 0x81 is undefined in Windows-1252, but here it belongs to "Ł".
+        {"utf8_letter_windows_1252_lacks",
+            "\xc5\x81\xc3\xb3"
+            "d\xc5\xba.",
+            u"Łódź."_s, false},
+        {"windows_1252_cedilla", "Le gar\xe7on lit.", u"Le garçon lit."_s, true},
+        {"windows_1252_not_valid_utf8",
+            "\xc3\xa7"
+            "a \xe9t\xe9",
+            u"Ã§a été"_s, true},
+        {"plain_ascii", "Le chat dort.", u"Le chat dort."_s, true},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempProgramDir dir;
+        dir.write(u"texte.txt"_s, c.bytes);
+        const TextRead result = read_text_file(dir.file(u"texte.txt"_s));
+        EXPECT_EQ(result.status, TextReadStatus::ok_short);
+        EXPECT_EQ(result.content, c.content);
+        const SaveCheck check
+            = check_text_for_saving(result.content + u" Le chat dort sur le mur."_s.repeated(5));
+        EXPECT_EQ(check.problem, c.savable ? SaveProblem::none : SaveProblem::unsavable_character);
+    }
+    // A control byte is refused in UTF-8 too.
+    EXPECT_EQ(decode_text_bytes("gar\xc3\xa7on\x01").bad_byte, 1);
+    EXPECT_EQ(decode_text_bytes("gar\xc3\xa7on\x7f").bad_byte, 0x7F);
 }
 
 // Binary files and damaged texts are refused whole instead of being shown as garbage;

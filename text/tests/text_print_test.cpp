@@ -79,6 +79,20 @@ TEST(PrintText, LineFeedStartsADoubleSpacedLineAtColumnOne)
         (QStringList {u" Le chat dort."_s, QString(), u" Il rêve."_s, QString(), u" Fin."_s}));
 }
 
+// The text is printed as written: an elided word is followed by its word, never by the
+// space the token list puts there in place of the apostrophe.
+TEST(PrintText, ElidedWordsArePrintedAsWritten)
+{
+    for (const QString& text :
+        {u"Il va à l'école."_s, u"Elle s'appelle Zoé."_s, u"Je crois qu'il jouait jusqu'à midi."_s,
+            u"Aujourd'hui, quelqu'un chante."_s, u"« L'eau, l'air » et l' herbe."_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const QStringList rows = flow_rows(cut(text), 79);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.at(0).toStdString(), " " + text.toStdString());
+    }
+}
+
 struct FlowCase {
     std::string name;
     QStringList tokens;
@@ -114,8 +128,13 @@ INSTANTIATE_TEST_SUITE_P(PrintText, FlowLayout,
             {u" "_s + word(34), QString(), u" a"_s}},
         FlowCase {"two_spaces_move_down", {word(33), u"  "_s, u"a"_s},
             {u" "_s + word(33), QString(), u"   a"_s}},
-        FlowCase {"elided_word_stays", {word(32), u" "_s, u"l'"_s, u" "_s, u"an"_s},
-            {u" "_s + word(32) + u" l'"_s, QString(), u" an"_s}},
+        // "l'" and "an" are one: they go down together, without the space that stands
+        // for the apostrophe.
+        FlowCase {"elided_word_goes_down_with_its_word",
+            {word(32), u" "_s, u"l'"_s, u" "_s, u"an"_s},
+            {u" "_s + word(32), QString(), u" l'an"_s}},
+        FlowCase {"elided_word_that_fits_stays_with_its_word",
+            {word(29), u" "_s, u"l'"_s, u" "_s, u"a"_s}, {u" "_s + word(29) + u" l'a"_s}},
         // Class 1: an opening guillemet after punctuation at the end of a line starts
         // the next line at column 0, the word following at column 3.
         FlowCase {"class1_punctuation_and_guillemet_at_line_end", {word(33), u", « "_s, u"Oui"_s},

@@ -91,7 +91,16 @@ std::vector<TokenCase> token_cases()
         {"separator_first", u" Le chat."_s, {u" "_s, u"Le"_s, u" "_s, u"chat"_s, u"."_s}, u"sep"_s,
             2, 2},
         {"typographic_apostrophe", u"l’arbre"_s, {u"l"_s, u"’"_s, u"arbre"_s}, u"mot"_s, 1, 2},
-        {"oe_ligature_separates", u"cœur"_s, {u"c"_s, u"œ"_s, u"ur"_s}, u"mot"_s, 1, 2},
+        // The ligatures and Ÿ are word letters: "sœur" is one word, not "s" and "ur".
+        {"oe_ligature_inside", u"Ma sœur a bon cœur."_s,
+            {u"Ma"_s, u" "_s, u"sœur"_s, u" "_s, u"a"_s, u" "_s, u"bon"_s, u" "_s, u"cœur"_s,
+                u"."_s},
+            u"mot"_s, 4, 5},
+        {"oe_ligature_first", u"œil et bœuf"_s, {u"œil"_s, u" "_s, u"et"_s, u" "_s, u"bœuf"_s},
+            u"mot"_s, 2, 3},
+        {"capital_oe_ligature_case", u"Œuvre, œuvre"_s, {u"Œuvre"_s, u", "_s, u"œuvre"_s}, u"mot"_s,
+            1, 1},
+        {"y_diaeresis_capital", u"L'HAŸ"_s, {u"L'"_s, u" "_s, u"HAŸ"_s}, u"mot"_s, 1, 2},
         {"euro_sign", u"5€"_s, {u"5"_s, u"€"_s}, u"mot"_s, 0, 1},
         {"nul_character", QString::fromUtf16(u"a\0b", 3), {u"a"_s, QString(QChar(0)), u"b"_s},
             u"mot"_s, 1, 2},
@@ -141,13 +150,18 @@ TEST(TokenList, RebuildReplacesThePreviousList)
 
 TEST(TokenList, WordLettersAreTheExactSet)
 {
-    EXPECT_EQ(word_letters().size(), 122);
+    EXPECT_EQ(word_letters().size(), 125);
     for (const QChar c : word_letters())
         EXPECT_TRUE(is_word_letter(c)) << QString(c).toStdString();
-    for (const QChar c : u"ÞåרøŒœ’€×÷ .,;!?\r\n\t\"«»"_s)
+    for (const QChar c : u"ŒœŸ"_s)
+        EXPECT_TRUE(is_word_letter(c)) << QString(c).toStdString();
+    for (const QChar c : u"Þåרø’€×÷ .,;!?\r\n\t\"«»"_s)
         EXPECT_FALSE(is_word_letter(c)) << QString(c).toStdString();
     EXPECT_FALSE(is_word_letter(QChar(0)));
     EXPECT_FALSE(is_word_letter(QChar(0x0100)));
+    // The C1 controls of the same numbers as the ligatures' Windows-1252 codes are not.
+    for (const char16_t c : {u'\u008C', u'\u009C', u'\u009F'})
+        EXPECT_FALSE(is_word_letter(QChar(c)));
 }
 
 // Readability, given the sentence count the caller stored.

@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -76,7 +78,40 @@ TextMenus::TextMenus(AppContext context, MainWindowHost& host, QObject* parent)
         viewport_ = box_->viewport();
         box_->installEventFilter(this);
         box_->viewport()->installEventFilter(this);
+        // Under the box, shown while a text is typed or modified.
+        length_ = new QLabel(box_->parentWidget());
+        length_->setObjectName(u"longueur_texte"_s);
+        length_->hide();
+        if (auto* layout = qobject_cast<QBoxLayout*>(box_->parentWidget()->layout()))
+            layout->insertWidget(layout->indexOf(box_) + 1, length_);
+        connect(box_, &QPlainTextEdit::textChanged, this, &TextMenus::show_typed_length);
     }
+}
+
+void TextMenus::show_typed_length()
+{
+    if (length_ == nullptr)
+        return;
+    if (!editing()) {
+        length_->hide();
+        return;
+    }
+    const qsizetype bytes = saved_file_size(stored_form(box_->document()->toRawText()));
+    length_->setText(typed_length_caption(bytes));
+    QPalette colours = length_->palette();
+    colours.setColor(QPalette::WindowText, bytes > max_text_bytes ? Qt::red : Qt::black);
+    length_->setPalette(colours);
+    length_->show();
+}
+
+bool TextMenus::may_discard_typed_text()
+{
+    if (!editing() || stored_form(box_->document()->toRawText()) == unedited_)
+        return true;
+    return ctx_.services.prompter.ask(Message {u"Le texte tapé n'est pas enregistré : il sera "
+                                               u"perdu. Voulez-vous l'abandonner ?"_s,
+               {}, Buttons::YesNo, Icon::Question, Answer::No})
+        == Answer::Yes;
 }
 
 void TextMenus::set_enabled(std::initializer_list<const char16_t*> names, bool enabled) const
@@ -98,6 +133,7 @@ void TextMenus::lock_text_box()
     box_->setEnabled(true);
     box_->viewport()->setCursor(Qt::ArrowCursor);
     host_.set_swallow_keys(true);
+    show_typed_length();
 }
 
 void TextMenus::unlock_text_box()
@@ -107,6 +143,8 @@ void TextMenus::unlock_text_box()
     box_->setEnabled(true);
     box_->viewport()->setCursor(Qt::IBeamCursor);
     box_->setFocus();
+    unedited_ = stored_form(box_->document()->toRawText());
+    show_typed_length();
 }
 
 void TextMenus::show_titles(const QString& frame_name, const QString& window_name)
@@ -136,6 +174,8 @@ bool TextMenus::read_and_load(const QString& path)
 
 void TextMenus::nouveau()
 {
+    if (!may_discard_typed_text())
+        return;
     host_.set_background_shown(false);
     host_.set_display_text(QString());
     QPalette black = box_->palette();
@@ -170,6 +210,8 @@ void TextMenus::modifier()
 void TextMenus::open()
 {
     ProgramState& state = ctx_.state;
+    if (!may_discard_typed_text())
+        return;
     const std::optional<QString> path = ctx_.services.prompter.open_file(
         FileRequest {ctx_.strings[Str::afficher_texte], state.program_dir, text_filter, {}});
     if (!path || !read_and_load(*path))
@@ -182,6 +224,8 @@ void TextMenus::open()
 void TextMenus::bib()
 {
     ProgramState& state = ctx_.state;
+    if (!may_discard_typed_text())
+        return;
     state.library_choice = u".txt"_s;
     const QString folder = library_folder(state.program_dir, state.group_file, state.group_library);
     if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {

@@ -135,9 +135,13 @@ TEST(ClozeChoice, AShortTextCoversOneWordButKeepsItsFiveBoxes)
     EXPECT_EQ(choice.boxes.size(), 5);
     EXPECT_EQ(covered_indices(choice), QList<qsizetype> {4});
 
-    // A start past a three-word text covers nothing at all.
+    // A start past the end of a three-word text moves back to its last word.
     const Text tiny = cut(u"Un deux trois."_s);
-    EXPECT_TRUE(covered_indices(choose(tiny, 4, 0.9999)).isEmpty());
+    const ClozeChoice back = choose(tiny, 4, 0.9999);
+    EXPECT_EQ(back.pick_start, 4);
+    EXPECT_EQ(covered_indices(back), QList<qsizetype> {4});
+    const Text tiny_sep = cut(u" Un deux."_s);
+    EXPECT_EQ(covered_indices(choose(tiny_sep, 4, 0.9999)), QList<qsizetype> {3});
 }
 
 // Every character is 5 points wide; lines are 16 points high.
@@ -245,20 +249,20 @@ TEST(ClozeLayout, ElidedWordsAreDrawnAsWritten)
     EXPECT_EQ(layout.texts.last().position.x(), cloze_left + 5 * (text.size() - 1));
 }
 
-TEST(ClozeLayout, BoxesWithoutAWordWaitBelowTheText)
+TEST(ClozeLayout, BoxesWithoutAWordGetNoPlace)
 {
     const Text t = cut(numbered_words(10, true));
     const ClozeChoice choice = choose(t, 9, 0.9999);
     const ClozeLayout layout
         = lay_out_cloze(t.tokens, t.counts.token_count, choice, fixed_metrics());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(layout.boxes.at(k).isEmpty());
+    for (int k = 6; k < 10; ++k)
+        EXPECT_TRUE(layout.boxes.at(k).isEmpty());
     double text_bottom = 0;
     for (const PlacedText& p : layout.texts)
         text_bottom = std::max(text_bottom, p.position.y() + 16);
-    for (int k = 6; k < 10; ++k) {
-        EXPECT_GT(layout.boxes.at(k).top(), text_bottom);
-        EXPECT_EQ(layout.boxes.at(k).width(), 21); // "mmmm" + 1
-    }
-    EXPECT_EQ(layout.height, layout.boxes.at(9).bottom());
+    EXPECT_EQ(layout.height, text_bottom) << "no line of spare boxes below the text";
 }
 
 TEST(ClozeTyping, LettersUpToTheWordsLengthAccentsBeyondIt)
@@ -341,21 +345,47 @@ TEST(ClozeAnswers, TutorModeGivesTwoHintsBeforeAWrongAnswerCloses)
     EXPECT_EQ(run.answer(MarkColour::red, false), closed);
 }
 
-TEST(ClozeAnswers, ABoxWithoutAWordIsWrongWithoutHints)
+struct ShortTextCase {
+    const char* name;
+    QString text;
+    int slot_last;
+    double r;
+    int answered;    // boxes that cover a word
+    int first_wrong; // the score when only the first answer is wrong
+};
+
+// The pupil answers only the boxes that cover a word, and the score is taken over them:
+// a flawless run scores 10 whatever the length of the text.
+TEST(ClozeAnswers, AFlawlessRunScoresTenOnAnyText)
 {
     using enum ClozeRun::Next;
-    const Text t = cut(numbered_words(10, true));
-    ClozeRun run(choose(t, 9, 0.9999));
-    for (int k = 0; k < 6; ++k)
-        run.answer(MarkColour::green, true);
-    ASSERT_EQ(run.current_slot(), 6);
-    EXPECT_EQ(run.expected_index(), std::nullopt);
-    EXPECT_EQ(run.answer(MarkColour::green, true), closed) << "not judged on any word";
-    EXPECT_EQ(run.box_mark(6), MarkColour::red);
-    EXPECT_EQ(run.box_text(6), QString());
-    for (int k = 7; k < 10; ++k)
-        run.answer(MarkColour::green, true);
-    EXPECT_EQ(run.score(), 6);
+    const ShortTextCase cases[] = {
+        {"one_word", u"Oui."_s, 4, 0.9999, 1, 0},
+        {"three_words_start_past_the_end", u"Un deux trois."_s, 4, 0.9999, 1, 0},
+        {"twenty_tokens_step_0", numbered_words(10), 4, 0.5, 1, 0},
+        {"twenty_one_tokens_six_of_ten_boxes", numbered_words(10, true), 9, 0.9999, 6, 8},
+        {"long_text_five_boxes", numbered_words(150), 4, 0.0, 5, 8},
+        {"long_text_ten_boxes", numbered_words(150), 9, 0.0, 10, 9},
+    };
+    for (const ShortTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text text = cut(c.text);
+        for (const bool flawless : {true, false}) {
+            ClozeRun run(choose(text, c.slot_last, c.r));
+            EXPECT_EQ(run.answered_boxes(), c.answered);
+            for (int k = 0; k < c.answered; ++k) {
+                ASSERT_EQ(run.current_slot(), k);
+                ASSERT_TRUE(run.expected_index().has_value()) << "every answered box has a word";
+                const bool right = flawless || k > 0;
+                const ClozeRun::Next next
+                    = run.answer(right ? MarkColour::green : MarkColour::red, false);
+                EXPECT_EQ(next, k + 1 == c.answered ? complete : closed);
+            }
+            EXPECT_TRUE(run.complete());
+            EXPECT_EQ(run.answer(MarkColour::green, false), nothing);
+            EXPECT_EQ(run.score(), flawless ? 10 : c.first_wrong);
+        }
+    }
 }
 
 TEST(ClozeHints, FirstHintListsTheCoveredWordsInDrawnOrder)

@@ -165,9 +165,13 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     commande2_->setDefault(true);
     commande2_->setAccessibleDescription(u"Entrée ou Tab"_s);
     commande2_->hide();
+    guard_against_double_click(commande2_);
     connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
     commande1_ = add_end_button(u"commande1"_s);
+    // "Fin" moves when the band grows at the start: a double click on "Commencer" must not
+    // end the exercise it has just begun.
+    guard_against_double_click(commande1_);
 
     score_caption_ = new QLabel(text(Str::reponses_exactes), this);
     score_caption_->setObjectName(u"Etiquette4"_s);
@@ -203,15 +207,19 @@ QPoint newclosure::canvas_origin() const
 void newclosure::place_controls()
 {
     const int w = width();
-    const int band_top = place_band(band_height);
-    texte1_->setGeometry(
-        8, top_margin, std::max(0, w - 16), std::max(0, band_top - 2 * top_margin));
+    // While the text is read the band is one row, counts and buttons, and the text takes
+    // the rest of the window's height; from the start it is two.
+    const bool reading = phase() == ExercisePhase::loaded;
+    const int band_top = place_band(reading ? reading_band_height : band_height);
+    texte1_->setGeometry(8, 2, std::max(0, w - 16), std::max(0, band_top - 4));
+    if (reading)
+        fit_text_box(texte1_);
     scroll_->setGeometry(0, 0, w, std::max(0, band_top));
     canvas_->resize(std::max(scroll_->viewport()->width(), canvas_->width()), canvas_->height());
 
     // Two rows in the band: the counts above, the accent keys and the buttons below (the
     // frame keeps the keys at the bottom left).
-    const int row1 = band_top + 6;
+    const int row1 = reading ? band_top + (reading_band_height - 24) / 2 : band_top + 6;
     const int keys_top = height() - AccentKeyboard::panel_height - 8;
     const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
     score_caption_->adjustSize();
@@ -226,9 +234,21 @@ void newclosure::place_controls()
     print_icon()->move(w - print_icon()->width() - 12, band_top + 4);
 
     const int buttons_left = AccentKeyboard::key_left + AccentKeyboard::panel_width + 16;
-    commencer_->setGeometry(buttons_left, row2, 130, 28);
-    commande2_->setGeometry(buttons_left, row2, 130, 28);
-    commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    if (reading) {
+        const int after_counts = time_label() != nullptr
+            ? time_unit_label()->geometry().right() + 30
+            : score_->geometry().right() + 30;
+        commencer_->setGeometry(after_counts, row1 - 2, 130, 28);
+        commande1_->setGeometry(after_counts + 140, row1 - 2, 90, 28);
+    } else {
+        commencer_->setGeometry(buttons_left, row2, 130, 28);
+        commande2_->setGeometry(buttons_left, row2, 130, 28);
+        commande1_->setGeometry(buttons_left + 140, row2, 90, 28);
+    }
+    // Once every box is answered the line that says so takes the keys' and the answer
+    // button's place, left of "Fin".
+    const int end_top = row1 + 24 + 4;
+    place_end_line(QRect(14, end_top, commande1_->x() - 10 - 14, height() - 4 - end_top));
     for (QWidget* control : std::initializer_list<QWidget*> {
              score_caption_, score_, commencer_, commande2_, commande1_, print_icon()})
         control->raise();
@@ -279,7 +299,8 @@ void newclosure::start()
             static_cast<int>(layout_.height * scale_) + 2 * top_margin);
         for (int k = 0; k < boxes_.size(); ++k) {
             QLabel* box = boxes_.at(k);
-            if (k > run_->slot_last()) {
+            // A box that covers no word (a very short text) is not answered: never shown.
+            if (k >= run_->answered_boxes()) {
                 box->hide();
                 continue;
             }
@@ -297,7 +318,8 @@ void newclosure::start()
     }
     commencer_->hide();
     start_exercise();
-    for (int k = 0; k <= run_->slot_last(); ++k)
+    place_controls();
+    for (int k = 0; k < run_->answered_boxes(); ++k)
         boxes_.at(k)->show();
     show_current_box();
     commande2_->show();
@@ -368,6 +390,9 @@ void newclosure::next_word()
         return;
     ProgramState& s = state();
     const int slot = run_->current_slot();
+    // Nothing typed is no answer: the box stays open.
+    if (run_->box_text(slot).isEmpty())
+        return;
     const QString reply = run_->box_text(slot);
     MarkColour mark = MarkColour::red;
     if (const std::optional<qsizetype> index = run_->expected_index())
@@ -476,6 +501,7 @@ void newclosure::finish_run()
     run_seconds_ = std::max<std::int32_t>(1, clock().elapsed_seconds());
     clock().stop();
     commande2_->hide();
+    announce_end();
     s.exercise_score = saturate_i16(run_->score());
     speed_sample_ = cloze_speed_sample(s.token_count, run_seconds_);
     fold_cloze_result(s.pupil, s.exercise_score, speed_sample_, s.exercises_done);

@@ -45,6 +45,8 @@ class newclosure : public ExerciseFrame {
 
 public:
     static constexpr int band_height = 78;
+    // While the text is read, before "Commencer".
+    static constexpr int reading_band_height = 44;
 
     // The load: captions, the tutor's check mark from the pupil's cloze average, the text
     // for reading, the score and clock labels.

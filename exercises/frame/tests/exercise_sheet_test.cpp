@@ -34,7 +34,7 @@ SheetGap gaps_at(const TokenList& tokens, std::set<qsizetype> indices)
     };
 }
 
-TEST(ExerciseSheet, HeaderBetweenTwoRulesThenTheTextFromRowSix)
+TEST(ExerciseSheet, NameLineThenHeaderBetweenTwoRulesThenTheTextFromRowSix)
 {
     const TokenList tokens = cut(u"Le chat dort."_s);
     RecordingPrinter printer(30, 58);
@@ -43,7 +43,7 @@ TEST(ExerciseSheet, HeaderBetweenTwoRulesThenTheTextFromRowSix)
 
     const QString rule = QString(29, u'_');
     EXPECT_EQ(printer.page_text(1),
-        (QStringList {u""_s, u" "_s + rule, u""_s,
+        (QStringList {u" Nom : ______________________________"_s, u" "_s + rule, u""_s,
             u" Trouve les mots qui manquent dans le texte."_s, u" "_s + rule, u""_s,
             u" Le chat dort."_s}));
     EXPECT_TRUE(printer.record()->ended);

@@ -4,11 +4,14 @@
 
 #include "platform/random.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +26,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleHints>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -56,6 +62,41 @@ QPixmap printer_picture()
     p.drawEllipse(QPointF(21.5, 13.5), 1.3, 1.3);
     return picture;
 }
+
+// Swallows the mouse presses a button gets within the double-click interval after it
+// shows, and the releases and double clicks that go with them.
+class LateClickGuard : public QObject {
+public:
+    explicit LateClickGuard(QAbstractButton* button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+        if (button->isVisible())
+            shown_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+            // Shown, or moved by a new layout, under a pointer that may be clicking.
+            shown_.start();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return shown_.isValid()
+                && shown_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        default:
+            return false;
+        }
+    }
+
+private:
+    QElapsedTimer shown_;
+};
 
 void clear_selection(QWidget* box)
 {
@@ -152,7 +193,10 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
     clock_ = new ExerciseClock(ctx_.services.clock, setup_.timer_name, this);
     clock_->set_limit(setup_.time_limit);
     connect(clock_, &ExerciseClock::ticked, this, &ExerciseFrame::on_tick);
-    connect(clock_, &ExerciseClock::limit_passed, this, [this]() { end_exercise(); });
+    connect(clock_, &ExerciseClock::limit_passed, this, [this]() {
+        say_time_is_up();
+        end_exercise();
+    });
     if (setup_.timed) {
         duree_ = framed_digits(this, u"duree"_s);
         duree_->setGeometry(540, 8, 50, 24);
@@ -160,6 +204,16 @@ ExerciseFrame::ExerciseFrame(AppContext& context, MainWindowHost& host, Setup se
         unit_->setObjectName(u"Etiquette3"_s);
         unit_->setGeometry(594, 8, 20, 24);
     }
+
+    end_line_ = new QLabel(this);
+    end_line_->setObjectName(u"fin_exercice"_s);
+    end_line_->setFont(arial(10, true));
+    end_line_->setWordWrap(true);
+    end_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette green = end_line_->palette();
+    green.setColor(QPalette::WindowText, palette_colour(2));
+    end_line_->setPalette(green);
+    end_line_->hide();
 
     // Over everything while the tutor's verdict is up.
     cache_ = new QLabel(this);
@@ -390,6 +444,55 @@ QFont ExerciseFrame::text_font() const
     return arial(text_size_);
 }
 
+namespace {
+
+// The height text takes in a plain text box of this inner width at font: each paragraph
+// wrapped as the box wraps it, line under line.
+double text_height(const QString& text, const QFont& font, double width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double height = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return height;
+}
+
+} // namespace
+
+double ExerciseFrame::fit_text_box(QPlainTextEdit* box) const
+{
+    const QString text = box->toPlainText();
+    const double margin = box->document()->documentMargin();
+    const QRect inside = box->contentsRect();
+    // The box's lines are as wide as its inside less the margins and the caret.
+    const double width = inside.width() - 2 * margin - 1;
+    const double room = inside.height() - 2 * margin;
+    QFont font = text_font();
+    double points = text_size_;
+    bool fits = false;
+    for (;;) {
+        font.setPointSizeF(points);
+        fits = text_height(text, font, width) <= room;
+        if (fits || points <= smallest_fitted_points)
+            break;
+        points -= 0.5;
+    }
+    box->setFont(font);
+    // A text that fits needs no scroll bar: without this, a box that showed one for the
+    // larger size would keep it, its narrower lines then one too many.
+    box->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    return points;
+}
+
 QPushButton* ExerciseFrame::add_button(const QString& caption, const QString& name)
 {
     auto* button = new QPushButton(caption, this);
@@ -416,7 +519,56 @@ QPushButton* ExerciseFrame::add_end_button(const QString& name)
             end->click();
     });
     button->setAccessibleDescription(u"Échap"_s);
+    end_button_ = button;
     return button;
+}
+
+QString ExerciseFrame::default_end_line()
+{
+    return u"Bravo ! Clique sur Fin pour garder tes résultats."_s;
+}
+
+QString ExerciseFrame::time_up_message()
+{
+    return u"Le temps est écoulé : l'exercice est fini."_s;
+}
+
+void ExerciseFrame::announce_end(const QString& line)
+{
+    if (ending())
+        return;
+    end_announced_ = true;
+    if (end_button_ != nullptr) {
+        // The yellow of the box being answered, with a green frame: what to press now.
+        end_button_->setStyleSheet(
+            u"QPushButton { background: #ffff00; color: black; border: 2px solid #008000;"
+            " border-radius: 4px; font-weight: bold; }"_s);
+        end_button_->raise();
+    }
+    keyboard_->hide();
+    end_line_->setText(line);
+    end_line_->show();
+    end_line_->raise();
+    place_controls();
+}
+
+void ExerciseFrame::place_end_line(const QRect& room)
+{
+    const int height = std::min(room.height(), end_line_->heightForWidth(room.width()));
+    end_line_->setGeometry(
+        room.x(), room.y() + (room.height() - height) / 2, room.width(), std::max(height, 0));
+    end_line_->raise();
+}
+
+void ExerciseFrame::say_time_is_up(const QString& message)
+{
+    if (!ending())
+        inform(message);
+}
+
+void ExerciseFrame::guard_against_double_click(QAbstractButton* button)
+{
+    new LateClickGuard(button);
 }
 
 QPushButton* ExerciseFrame::add_start_button(std::function<void()> start)

@@ -27,6 +27,7 @@
 class QAction;
 class QAbstractButton;
 class QPushButton;
+class QPlainTextEdit;
 class QDialog;
 class QLabel;
 class QMainWindow;
@@ -88,16 +89,40 @@ public:
     void set_text_size(int points) { text_size_ = points; }
     // The font the exercise shows the text in: Arial at text_size().
     QFont text_font() const;
+    // A text to read shown whole: box takes text_font() and, when its text would not fit
+    // the box's height at that size, a size smaller by half points, down to
+    // smallest_fitted_points, until it fits, so that no line (no word to find) hides under
+    // a scroll bar. Called after every change of the box's size. Returns the size.
+    double fit_text_box(QPlainTextEdit* box) const;
+    static constexpr double smallest_fitted_points = 9;
 
     // The buttons every exercise has, named name: "Fin" in bold, which ends the exercise,
     // and "Commencer", which calls start. Neither takes the focus from the pupil's answer.
     QPushButton* add_end_button(const QString& name);
     QPushButton* add_start_button(std::function<void()> start);
+    // A button that shows where another was just clicked ("Mot suivant" or the joker in
+    // place of "Commencer") takes no click during the double-click interval after it
+    // shows: the second click of a double click on the first button is not its own.
+    static void guard_against_double_click(QAbstractButton* button);
 
     // The start ("Commencer", or at once): keys unlocked, the accent keyboard shown, the
     // clock started when the exercise is timed, the print icon shown when "Impression
     // d'exercices" is checked. False, doing nothing, when not in the loaded phase.
     bool start_exercise();
+
+    // Everything is answered, and only "Fin" keeps the results: the end button is
+    // highlighted, the accent keyboard goes and the end line "fin_exercice" shows line (the
+    // window gives it its room with place_end_line). Nothing is folded here.
+    void announce_end(const QString& line = default_end_line());
+    bool end_announced() const { return end_announced_; }
+    QLabel* end_line() const { return end_line_; }
+    // The line in room: as wide as room, as high as its text needs, centred in it.
+    void place_end_line(const QRect& room);
+    static QString default_end_line();
+
+    // What the pupil is told, before the end steps, when a time limit ends the exercise.
+    void say_time_is_up(const QString& message = time_up_message());
+    static QString time_up_message();
 
     // The end: "Fin", the time limit, or the exercise's own rule. Runs the end steps once;
     // a second call (a late tick, a double click) does nothing. The first step stops the
@@ -191,6 +216,7 @@ private:
     int text_size_ = 14;
     bool key_filter_installed_ = false;
     bool main_window_restored_ = false;
+    bool end_announced_ = false;
 
     QAction* aide_ = nullptr;
     QLabel* band_ = nullptr;
@@ -198,6 +224,8 @@ private:
     AccentKeyboard* keyboard_ = nullptr;
     QAbstractButton* imp_ = nullptr;
     QLabel* cache_ = nullptr;
+    QLabel* end_line_ = nullptr;
+    QPushButton* end_button_ = nullptr;
     QLabel* duree_ = nullptr;
     QLabel* unit_ = nullptr;
     ExerciseClock* clock_ = nullptr;

@@ -51,7 +51,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
@@ -133,7 +133,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     QPalette blue = quest_->palette();
     blue.setColor(QPalette::WindowText, palette_colour(9));
     quest_->setPalette(blue);
-    quest_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    quest_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     quest_->setBuddy(reponse_);
     quest_->hide();
 
@@ -142,6 +142,7 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     joker_ = new QPushButton(text(Str::joker), this);
     joker_->setObjectName(u"joker"_s);
     joker_->hide();
+    guard_against_double_click(joker_);
     connect(joker_, &QPushButton::clicked, this, &Wrecons::use_joker);
 
     fin_ = add_end_button(u"fin"_s);
@@ -241,32 +242,49 @@ void Wrecons::place_controls()
     const int band_top = place_band(band_height);
     texte_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
 
-    // Two rows in the band: the proposal and the counts above; the accent keys (kept at
-    // the bottom left by the frame) and the buttons below.
-    const int row1 = band_top + 10;
+    // Three rows in the band, each control after the one before it, so that nothing
+    // overlaps at the frame's design size: the proposal; the counts (alone) or the two
+    // pupils' names and points; the accent keys (kept at the bottom left by the frame) and
+    // the buttons.
+    const int row1 = band_top + 8;
+    const int row2 = row1 + 28 + 6;
     const int keys_top = height() - AccentKeyboard::panel_height - 4;
-    const int row2 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
-    quest_->setGeometry(10, row1, 190, 28);
-    reponse_->setGeometry(208, row1, 240, 28);
-    just_->move(456, row1 - 1);
-    faux_->move(456, row1 - 1);
+    const int row3 = keys_top + (AccentKeyboard::panel_height - 28) / 2;
 
-    print_icon()->move(w - print_icon()->width() - 10, band_top + 8);
-    const int digits_left = print_icon()->x() - 54;
-    const auto place_count = [&](QLabel* label, QLabel* digits, int y) {
-        digits->setGeometry(digits_left, y, 46, 26);
-        label->setGeometry(digits_left - 186, y, 180, 26);
+    print_icon()->move(w - print_icon()->width() - 10, band_top + 4);
+    // As wide as the longest text it shows, so that the proposal never moves with a turn.
+    int quest_width = quest_->fontMetrics().horizontalAdvance(text(Str::propose_un_mot));
+    if (turns_ != nullptr) {
+        for (int pupil = 0; pupil < 2; ++pupil)
+            quest_width = std::max(
+                quest_width, quest_->fontMetrics().horizontalAdvance(turns_->name(pupil)));
+    }
+    quest_->setGeometry(10, row1, quest_width + 2 * quest_->margin() + 4, 28);
+    const int reponse_left = quest_->geometry().right() + 9;
+    const int verdict_room = verdict_size + 8;
+    const int reponse_room = print_icon()->x() - 8 - verdict_room - reponse_left;
+    reponse_->setGeometry(reponse_left, row1, std::clamp(reponse_room, 80, 260), 28);
+    just_->move(reponse_->geometry().right() + 7, row1 - 1);
+    faux_->move(just_->pos());
+
+    const auto place_count = [row2](QLabel* label, QLabel* digits, int x) {
+        label->adjustSize();
+        label->setGeometry(x, row2, label->width(), 26);
+        digits->setGeometry(label->geometry().right() + 7, row2, 46, 26);
+        return digits->geometry().right() + 25;
     };
-    place_count(tessais_, nessais_, row1);
-    place_count(etiq_score_, score_, row2);
-    place_count(label4_, label2_, row1);
-    place_count(label5_, label3_, row2);
+    place_count(etiq_score_, score_, place_count(tessais_, nessais_, 10));
+    place_count(label5_, label3_, place_count(label4_, label2_, 10));
 
     const int buttons_left = AccentKeyboard::key_left + AccentKeyboard::panel_width + 16;
-    commencer_->setGeometry(buttons_left, row2, 120, 28);
-    joker_->setGeometry(buttons_left, row2, 120, 28);
-    chrono_->setGeometry(buttons_left + 124, row2, 40, 28);
-    fin_->setGeometry(buttons_left + 170, row2, 90, 28);
+    const int button_width
+        = std::max({120, commencer_->sizeHint().width(), joker_->sizeHint().width()});
+    commencer_->setGeometry(buttons_left, row3, button_width, 28);
+    joker_->setGeometry(buttons_left, row3, button_width, 28);
+    chrono_->setGeometry(commencer_->geometry().right() + 5, row3, 40, 28);
+    fin_->setGeometry(chrono_->geometry().right() + 7, row3, 90, 28);
+    // Once every word is found the line that says so takes the proposal's row.
+    place_end_line(QRect(10, row1 - 2, print_icon()->x() - 8 - 10, 32));
 
     for (QWidget* control : std::initializer_list<QWidget*> {quest_, reponse_, just_, faux_,
              tessais_, nessais_, etiq_score_, score_, label4_, label2_, label5_, label3_,
@@ -340,9 +358,14 @@ bool Wrecons::eventFilter(QObject* watched, QEvent* event)
     if (started() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == texte_) {
-            // The text takes no key: the next one goes to the proposal.
-            if (!reponse_->isHidden())
+            // The text takes no key: the key goes to the proposal, which keeps the focus,
+            // so that "gris" typed after a click in the text is "gris", not "ris".
+            if (!reponse_->isHidden()) {
                 reponse_->setFocus();
+                QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text(),
+                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
+                QCoreApplication::sendEvent(reponse_, &forwarded);
+            }
             return true;
         }
         if (watched == reponse_) {
@@ -389,6 +412,11 @@ void Wrecons::submit()
         reponse_->hide();
         quest_->hide();
         joker_->hide();
+        just_->hide();
+        // With two pupils nothing is kept: "Fin" tells who won.
+        announce_end(two_pupils_
+                ? u"Tous les mots sont trouvés ! Clique sur Fin pour voir qui a gagné."_s
+                : default_end_line());
     }
 }
 

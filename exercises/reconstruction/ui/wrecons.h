@@ -25,7 +25,7 @@ class Wrecons : public ExerciseFrame {
     Q_OBJECT
 
 public:
-    static constexpr int band_height = 92;
+    static constexpr int band_height = 110;
 
     // The load: captions, the theme words, with two pupils the message and their names,
     // the tutor's check mark from the pupil's reconstruction average, the text for reading

@@ -101,10 +101,12 @@ void Wvitesse::place_controls()
 {
     const int w = width();
     const int band_top = place_band(band_height);
-    texte1_->setGeometry(8, 6, std::max(0, w - 16), std::max(0, band_top - 12));
+    texte1_->setGeometry(8, 2, std::max(0, w - 16), std::max(0, band_top - 4));
+    // Every word asked must be in sight: the whole text fits the box.
+    fit_text_box(texte1_);
 
+    // From the right: "Fin", the time, the score; the word asked takes the room left.
     const int row = band_top + (band_height - 30) / 2;
-    quest_->move(16, row);
     commande1_->setGeometry(w - 110, row, 90, 30);
     QLabel* duree = time_label();
     QLabel* unit = time_unit_label();
@@ -114,10 +116,13 @@ void Wvitesse::place_controls()
     etiquette3_->adjustSize();
     etiquette3_->move(
         duree->x() - 8 - etiquette3_->width(), row + (30 - etiquette3_->height()) / 2);
-    score_->setGeometry(etiquette3_->x() - 40 - 46, row + 2, 46, 26);
+    score_->setGeometry(etiquette3_->x() - 24 - 46, row + 2, 46, 26);
     etiquette1_->adjustSize();
     etiquette1_->move(
         score_->x() - 8 - etiquette1_->width(), row + (30 - etiquette1_->height()) / 2);
+    fit_question();
+    // After the tenth click the line that says so takes the word's place.
+    place_end_line(QRect(16, band_top + 4, etiquette1_->x() - 12 - 16, band_height - 8));
     for (QWidget* control : std::initializer_list<QWidget*> {
              quest_, commande1_, duree, unit, etiquette3_, score_, etiquette1_})
         control->raise();
@@ -129,7 +134,24 @@ void Wvitesse::show_question()
 {
     state().pick_start = saturate_i16(static_cast<double>(run_->target_index()));
     quest_->setText(run_->target_word());
+    fit_question();
+}
+
+void Wvitesse::fit_question()
+{
+    // In bold 12 points; a word too long for the room left of the score is shown smaller,
+    // whole, rather than under the score.
+    const int room = etiquette1_->x() - 16 - 12;
+    QFont font = arial(12, true);
+    quest_->setFont(font);
     quest_->adjustSize();
+    while (quest_->width() > room && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        quest_->setFont(font);
+        quest_->adjustSize();
+    }
+    const int row = band()->y() + (band_height - quest_->height()) / 2;
+    quest_->move(16, row);
 }
 
 bool Wvitesse::eventFilter(QObject* watched, QEvent* event)
@@ -182,12 +204,14 @@ void Wvitesse::click_at(qsizetype shown_offset)
     }
     clock().stop();
     quest_->hide();
+    announce_end();
 }
 
 void Wvitesse::clock_ticked(std::int32_t elapsed_seconds)
 {
     if (elapsed_seconds > speed_reading_time_limit_seconds) {
         timed_out_ = true;
+        say_time_is_up(u"Le temps est écoulé : l'exercice s'arrête sans garder de résultat."_s);
         end_exercise();
     }
 }

@@ -21,7 +21,7 @@ class Wvitesse : public ExerciseFrame {
     Q_OBJECT
 
 public:
-    static constexpr int band_height = 64;
+    static constexpr int band_height = 56;
 
     // The load: captions, the text, the first word asked, the clock started. Keys stay
     // locked for the window's whole life: nothing is typed in this exercise.
@@ -47,6 +47,7 @@ protected:
 private:
     void place_controls() override;
     void show_question();
+    void fit_question();
     // Decided once, when the end begins: the elapsed time and whether it is recorded.
     void decide_result();
 

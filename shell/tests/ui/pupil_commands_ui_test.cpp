@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -123,6 +124,43 @@ TEST_F(PupilCommands, TheMenusPupilListChoosesAPupilWhoseFlagIsHeld)
     EXPECT_EQ(text(state().pupil_name), "nouveau");
     EXPECT_EQ(text(item(u"eleve"_s)->text()), "Elève:nouveau");
     EXPECT_FALSE(item(u"progression"_s)->isEnabled());
+}
+
+// Qt's rule for a caption: each "&" takes the next character as it is.
+QString shown_caption(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        out += caption.at(i);
+    }
+    return out;
+}
+
+// A "&" in a name the teacher typed is shown as itself in the menu bar, never as the mark
+// of a keyboard shortcut.
+TEST_F(PupilCommands, AnAmpersandInANameIsShownInTheMenusAsItself)
+{
+    const QStringList names {u"Léo&Zoé"_s, u"&Anne"_s, u"Zoé&"_s, u"A&&B"_s};
+    QByteArray group;
+    for (const QString& name : names)
+        group += encode_pupil_record(new_pupil_record(name));
+    dir.write(u"defaut.dat"_s, "L&G.lec\r\n");
+    dir.write(u"L&G.lec"_s, group);
+    start();
+    QAction* groupe = item(u"groupe"_s);
+    EXPECT_EQ(text(shown_caption(groupe->text())), "Groupe: L&G.lec");
+    EXPECT_TRUE(QKeySequence::mnemonic(groupe->text()).isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(text(name));
+        test::on_next_modal([&](QWidget* w) { double_click_name(w, name); });
+        item(u"changer"_s)->trigger();
+        ASSERT_EQ(text(state().pupil_name.trimmed()), text(name));
+        QAction* eleve = item(u"eleve"_s);
+        EXPECT_EQ(text(shown_caption(eleve->text()).trimmed()), text(u"Elève:"_s + name));
+        EXPECT_TRUE(QKeySequence::mnemonic(eleve->text()).isEmpty());
+    }
 }
 
 TEST_F(PupilCommands, QuittingSavesThenLetsThePupilGo)

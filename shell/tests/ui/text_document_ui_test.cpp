@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,12 +298,103 @@ TEST_F(TextDocumentUi, ARefusedTextWhileTypingGivesBackTheTypedText)
     type(typed);
     const QStringList editing_items = enabled_items();
 
+    prompter.answer(Answer::Yes); // the typed text may go
     open(dir.file(u"sans.txt"_s));
-    EXPECT_EQ(text(prompter.texts()), "La ponctuation de ce texte est absente !");
+    EXPECT_EQ(text(prompter.texts().mid(1)), "La ponctuation de ce texte est absente !");
     EXPECT_TRUE(being_edited());
     EXPECT_EQ(text(enabled_items()), text(editing_items));
     EXPECT_EQ(text(box->toPlainText()), text(box_form(typed)));
     EXPECT_GT(intro->state().sentence_count, 0);
+}
+
+// Typed at the keyboard, a new or modified text is never replaced without a question
+// (Oui / Non, Non the default), and its length shows under it while it is typed.
+TEST_F(TextDocumentUi, ATypedTextIsNeverReplacedWithoutAQuestion)
+{
+    dir.write(u"defaut.dat"_s, "cm1.lec\r\n");
+    dir.write(u"cm1.lec"_s, QByteArray());
+    dir.write_text(u"cm1/b.txt"_s, loup_text);
+    dir.write_text(u"loup.txt"_s, loup_text);
+    start();
+    auto* length = window->findChild<QLabel*>(u"longueur_texte"_s);
+    ASSERT_NE(length, nullptr);
+    EXPECT_FALSE(length->isVisibleTo(window));
+
+    item(u"nouveau"_s)->trigger();
+    EXPECT_TRUE(prompter.texts().isEmpty()) << "nothing typed yet: nothing to lose";
+    ASSERT_TRUE(length->isVisibleTo(window));
+    EXPECT_EQ(text(length->text()), "Longueur du texte : 2 octets sur 1700");
+    const QString line = u"Le loup court dans la foret. Il a faim."_s;
+    QString typed;
+    while (typed.size() + line.size() < 1750) {
+        QTest::keyClicks(box, line);
+        QTest::keyClick(box, Qt::Key_Return);
+        typed += line + u"\r\n"_s;
+    }
+    ASSERT_GT(typed.size(), 1700);
+    EXPECT_EQ(text(length->text()),
+        text(u"Longueur du texte : %1 octets sur 1700"_s.arg(typed.size() + 2)));
+    EXPECT_EQ(length->palette().color(QPalette::WindowText), QColor(Qt::red)) << "past 1700";
+
+    const auto asked = [&]() {
+        EXPECT_EQ(prompter.messages().size(), 1);
+        if (prompter.messages().isEmpty())
+            return;
+        const Message& m = prompter.messages().last();
+        EXPECT_EQ(text(m.text),
+            "Le texte tapé n'est pas enregistré : il sera perdu. Voulez-vous l'abandonner ?");
+        EXPECT_EQ(m.buttons, Buttons::YesNo);
+        EXPECT_EQ(m.default_answer, Answer::No);
+        prompter.clear();
+    };
+    // Non keeps the text: no library, no file dialog, no new text. (A library window that
+    // opened all the same is closed, so that the test fails instead of waiting.)
+    for (const QString& command : {u"bib"_s, u"open"_s, u"nouveau"_s}) {
+        SCOPED_TRACE(text(command));
+        prompter.answer(Answer::No);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a window opened over the typed text";
+                modal->close();
+            }
+        });
+        guard.start(1000);
+        item(command)->trigger();
+        guard.stop();
+        asked();
+        EXPECT_TRUE(being_edited());
+        EXPECT_EQ(text(box->toPlainText()), text(box_form(typed)));
+    }
+    EXPECT_TRUE(prompter.all_used());
+
+    // Oui lets the text go: the library's text replaces it.
+    prompter.answer(Answer::Yes);
+    test::on_next_modal([](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>(u"File1"_s);
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->count(), 1);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    });
+    item(u"bib"_s)->trigger();
+    asked();
+    EXPECT_TRUE(displayed());
+    EXPECT_EQ(text(intro->state().text_content), text(loup_text));
+    EXPECT_FALSE(length->isVisibleTo(window));
+
+    // A modified text is asked about once it differs from the text shown.
+    item(u"modifier"_s)->trigger();
+    open(dir.file(u"loup.txt"_s));
+    EXPECT_TRUE(prompter.texts().isEmpty()) << "unchanged: nothing to lose";
+    item(u"modifier"_s)->trigger();
+    QTest::keyClicks(box, u"Fin."_s);
+    prompter.answer(Answer::No);
+    item(u"open"_s)->trigger();
+    asked();
+    EXPECT_TRUE(being_edited());
+    EXPECT_TRUE(box->toPlainText().contains(u"Fin."_s));
 }
 
 TEST_F(TextDocumentUi, SavingRefusesWhatCannotBeSavedAndKeepsTheTextInTheBox)

@@ -6,6 +6,7 @@
 #include "shell/ui/mdi1.h"
 #include "shell/ui/tuteur.h"
 
+#include "core/ui/program_icon.h"
 #include "exercises/frame/ui/exercise_frame.h"
 #include "testsupport/modal.h"
 #include "testsupport/started_program.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -134,6 +137,41 @@ TEST_F(Instructions, TheMenuShowsThePupilsGroupAndSilencesTheTutor)
     // Closed from its frame's close box, it no longer silences the tutor.
     qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
     EXPECT_FALSE(state().instructions_open);
+}
+
+// The instructions window stays maximised: no button to minimise or restore it (a restored
+// window hid behind the text and could not be closed), only its close box. Every window
+// shows the program's icon, not Qt's logo.
+TEST_F(Instructions, TheWindowStaysMaximisedAndEveryWindowShowsTheProgramsIcon)
+{
+    start();
+    item(u"menu_consigne"_s)->setEnabled(true);
+    item(u"menu_consigne"_s)->trigger();
+    consignes* w = instructions_window();
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(sub->isMaximized());
+
+    for (const auto& leave : {std::function<void()>([sub]() { sub->showNormal(); }),
+             std::function<void()>([sub]() { sub->showMinimized(); })}) {
+        leave();
+        EXPECT_TRUE(QTest::qWaitFor([sub]() { return sub->isMaximized(); }, 2000));
+        EXPECT_EQ(instructions_window(), w);
+    }
+
+    const QImage program = program_icon().pixmap(32).toImage();
+    ASSERT_FALSE(program.isNull());
+    for (QWidget* window : std::initializer_list<QWidget*> {frame(), sub, &main()}) {
+        SCOPED_TRACE(text(window->objectName()));
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), program);
+    }
+
+    qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    EXPECT_EQ(state().instructions_open, 0);
 }
 
 TEST_F(Instructions, AGroupWithoutInstructionsIsToldSo)

@@ -8,17 +8,21 @@
 
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/window_test.h"
 #include "text/text_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -137,6 +141,33 @@ TEST_F(ClozeWindow, LoadShowsTheTextForReadingWithKeysLocked)
     EXPECT_TRUE(child(u"SSPanel1"_s)->isVisibleTo(w));
 }
 
+// The text to read before "Commencer" fits the window at the frame's design size, the
+// last line too: nothing hides under a scroll bar. A text that fits at its design size
+// keeps it.
+TEST_F(ClozeWindow, TheTextForReadingFitsTheWindowAtTheDesignSize)
+{
+    struct Case {
+        const char* file;
+        double points; // the design's size when the text fits at it
+    };
+    for (const Case c : {Case {"chaton.txt", 14}, Case {"dragon.txt", 12}, Case {"intro.txt", 12},
+             Case {"cabane.txt", 0}, Case {"cm1/phare.txt", 0}, Case {"volcan.txt", 0}}) {
+        SCOPED_TRACE(c.file);
+        load(sample_text(QString::fromLatin1(c.file)));
+        newclosure* w = open();
+        QCoreApplication::processEvents();
+        auto* texte = child<QPlainTextEdit>(u"Texte1"_s);
+        EXPECT_EQ(texte->verticalScrollBar()->maximum(), 0) << "the whole text in sight";
+        if (c.points > 0)
+            EXPECT_EQ(texte->font().pointSizeF(), c.points);
+        else
+            EXPECT_GE(texte->font().pointSizeF(), ExerciseFrame::smallest_fitted_points);
+        EXPECT_LE(texte->font().pointSizeF(), w->text_size());
+        click(u"commande1"_s);
+        settle();
+    }
+}
+
 TEST_F(ClozeWindow, TheTutorsCheckMarkGoesWithAGoodClozeAverage)
 {
     host.menu_action(u"tuteur"_s)->setChecked(true);
@@ -239,6 +270,36 @@ TEST_F(ClozeWindow, TypingKeepsToTheWordsLengthButAccentKeysAddBeyondIt)
     EXPECT_EQ(w->run()->current_slot(), 2);
     EXPECT_EQ(w->box(1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(str(child<QLabel>(u"newclosure_sc"_s)->text()), "1");
+}
+
+// A pupil's double click: the second click lands on the button that took the first one's
+// place, and nothing typed is ever judged.
+TEST_F(ClozeWindow, ADoubleClickAnswersNoBoxAndAnEmptyBoxStaysOpen)
+{
+    newclosure* w = open();
+    host.menu_action(u"tuteur"_s)->setChecked(false);
+    double_click(u"commencer"_s);
+    ASSERT_TRUE(w->started());
+    EXPECT_TRUE(shown(u"Commande2"_s));
+    EXPECT_EQ(w->run()->current_slot(), 0) << "box 0 was not answered empty";
+    EXPECT_EQ(w->box(0)->palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    // Enter, Tab and "Mot suivant" with nothing typed leave the box open.
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Tab);
+    click(u"Commande2"_s);
+    EXPECT_EQ(w->run()->current_slot(), 0);
+    EXPECT_EQ(state.exercise_score, 0);
+    EXPECT_EQ(w->box(0)->palette().color(QPalette::Window), QColor(255, 255, 0)) << "still open";
+
+    // Once the interval is over "Mot suivant" takes clicks; a double click on it answers
+    // the box typed and leaves the next one open.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    type(word(0));
+    double_click(u"Commande2"_s);
+    EXPECT_EQ(w->run()->current_slot(), 1);
+    EXPECT_EQ(state.exercise_score, 1);
+    EXPECT_EQ(w->box(1)->palette().color(QPalette::Window), QColor(255, 255, 0));
 }
 
 TEST_F(ClozeWindow, FiveBoxesThreeRightOneNearScoreEight)
@@ -381,6 +442,29 @@ TEST_F(ClozeWindow, AWrongAnswerInTutorModeBringsTheListThenThreeWords)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// After the last box only "Fin" keeps the results: the window says so and "Fin" stands
+// out in yellow; before it, neither.
+TEST_F(ClozeWindow, TheLastAnswerShowsTheEndAndHighlightsFin)
+{
+    load(text_of_length(299));
+    newclosure* w = open_and_start();
+    const QColor plain_fin = drawn_colour(u"commande1"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    for (int k = 0; k < 4; ++k)
+        answer_right();
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"commande1"_s), plain_fin);
+    answer_right();
+    ASSERT_TRUE(w->run()->complete());
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"commande1"_s), QColor(255, 255, 0));
+    EXPECT_FALSE(shown(u"SSPanel1"_s)) << "nothing more to type";
+    EXPECT_EQ(state.results_dirty, 0) << "kept at Fin";
+    click(u"commande1"_s);
+    EXPECT_EQ(state.results_dirty, 1);
+}
+
 TEST_F(ClozeWindow, TheTickAfter900SecondsEndsTheExerciseAsFinDoes)
 {
     newclosure* w = open_and_start();
@@ -392,6 +476,8 @@ TEST_F(ClozeWindow, TheTickAfter900SecondsEndsTheExerciseAsFinDoes)
     EXPECT_EQ(str(child<QLabel>(u"duree"_s)->text()), "900");
     clock.advance(1);
     w->clock().tick();
+    EXPECT_EQ(prompter.texts(), QStringList {u"Le temps est écoulé : l'exercice est fini."_s})
+        << "the pupil is told why the window closes";
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(state.results_dirty) << "one right answer counted so far";
     EXPECT_EQ(count_of(state.pupil, ResultSlot::cloze), 0) << "the run was not complete";
@@ -477,20 +563,18 @@ TEST_F(ClozeWindow, WithoutTheTutorNoVerdictAndNoAdviceTimer)
     EXPECT_EQ(count_of(state.pupil, ResultSlot::readability), 1);
 }
 
-TEST_F(ClozeWindow, AShortTextCoversOneWordAndStillCountsFiveAnswers)
+TEST_F(ClozeWindow, AShortTextIsAnsweredInItsOneBoxAndAFlawlessRunScoresTen)
 {
-    load(u"Le chat dort sur le mur."_s); // 12 tokens: a step of 0
+    load(u"Le chat dort sur le mur."_s); // 12 tokens: a step of 0, one word covered
     newclosure* w = open_and_start(true);
-    EXPECT_EQ(visible_boxes(), 5);
-    const double text_bottom = w->box(0)->geometry().bottom();
-    for (int k = 1; k < 5; ++k)
-        EXPECT_GT(w->box(k)->y(), text_bottom) << "boxes without a word wait below the text";
+    EXPECT_EQ(visible_boxes(), 1);
     answer_right();
-    for (int k = 1; k < 5; ++k)
-        answer(u"le"_s); // no hint: these boxes cover no word
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(w->run()->complete());
-    EXPECT_EQ(state.exercise_score, 2);
+    EXPECT_FALSE(child(u"Commande2"_s)->isVisibleTo(w));
+    EXPECT_EQ(state.exercise_score, 10);
+    EXPECT_EQ(average_of(state.pupil, ResultSlot::cloze), 10);
+    EXPECT_EQ(state.pupil.comprehension, 100);
 }
 
 TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
@@ -509,7 +593,7 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
     QString expected_flow;
     for (qsizetype i = 0; i < state.tokens.count(); ++i) {
         const std::optional<QString> gap = cloze_sheet_gap(w->run()->choice(), i);
-        expected_flow += gap.value_or(state.tokens.at(i));
+        expected_flow += gap.value_or(written_token(state.tokens, i));
     }
     const QStringList page = printers.last_job().page_text(1);
     ASSERT_GE(page.size(), 8);
@@ -524,7 +608,29 @@ TEST_F(ClozeWindow, TheSheetPrintsEachCoveredWordAsAGapOfItsLength)
         EXPECT_TRUE(row + 1 >= page.size() || page.at(row + 1).trimmed().isEmpty());
     }
     EXPECT_EQ(str(printed), str(expected_flow));
+    EXPECT_TRUE(printed.contains(u"d'une souris"_s) && printed.contains(u"l'herbe"_s))
+        << "printed as the cloze draws it, without a space after the apostrophe";
+    EXPECT_EQ(str(page.at(0)), " Nom : ______________________________");
     EXPECT_GE(page.size(), 9) << "the text wraps onto a second line";
+}
+
+// At the frame's design size and larger: loaded, started, and once every box is answered.
+TEST_F(ClozeWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    for (const QString& text :
+        {text_of_length(299), text_of_length(1650), sample_text(u"volcan.txt"_s)}) {
+        SCOPED_TRACE(text.size());
+        load(text);
+        newclosure* w = open();
+        test::expect_sound_layout(w);
+        click(u"commencer"_s);
+        test::expect_sound_layout(w);
+        while (!w->run()->complete())
+            answer_right();
+        test::expect_sound_layout(w);
+        click(u"commande1"_s);
+        settle();
+    }
 }
 
 TEST_F(ClozeWindow, ARightClickOnTheTextForReadingSaysItIsProtected)

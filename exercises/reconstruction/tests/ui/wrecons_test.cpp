@@ -6,11 +6,13 @@
 
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -116,6 +119,23 @@ TEST_F(ReconstructionWindow, LoadShowsTheTextForItsReadingTimeThenMasksItByItsel
     EXPECT_EQ(str(label(u"nessais"_s)), "0");
 }
 
+TEST_F(ReconstructionWindow, ADoubleClickOnCommencerDoesNotUseTheJokerThatTakesItsPlace)
+{
+    average_of(state.pupil, ResultSlot::reconstruction) = 9; // no tutor: the joker shows
+    Wrecons* w = open();
+    double_click(u"commencer"_s);
+    ASSERT_TRUE(w->started());
+    ASSERT_TRUE(shown(u"joker"_s));
+    EXPECT_TRUE(child<QLineEdit>(u"reponse"_s)->text().isEmpty());
+    EXPECT_FALSE(w->run()->joker_used());
+
+    // After the double-click interval the joker answers the pupil's own click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    mouse_click(u"joker"_s);
+    EXPECT_FALSE(child<QLineEdit>(u"reponse"_s)->text().isEmpty());
+    EXPECT_TRUE(w->run()->joker_used());
+}
+
 TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToTheProposal)
 {
     Wrecons* w = open();
@@ -127,8 +147,10 @@ TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToThePr
     QApplication::setActiveWindow(&host.frame());
     text_box->setFocus();
     QTest::keyClick(text_box, Qt::Key_B);
-    EXPECT_EQ(str(reponse->text()), "") << "the key is swallowed";
+    EXPECT_EQ(str(texte()), str(w->run()->masked_text())) << "the text takes no key";
+    EXPECT_EQ(str(reponse->text()), "b") << "the key goes to the proposal";
     EXPECT_EQ(QApplication::focusWidget(), reponse);
+    reponse->clear();
     QTest::keyClicks(reponse, u"ch at"_s);
     EXPECT_EQ(str(reponse->text()), "chat") << "no space in a proposal";
     child<QAbstractButton>(u"clavier1"_s)->click();
@@ -139,6 +161,26 @@ TEST_F(ReconstructionWindow, KeysAreLockedWhileReadingAndTheTextSendsThemToThePr
     EXPECT_EQ(w->run()->right_count(), 1);
     QTest::keyClick(reponse, Qt::Key_Return);
     EXPECT_EQ(w->run()->tries(), 1) << "Enter with nothing typed proposes nothing";
+}
+
+// A pupil clicks in the text to read it better, then types a word: every key of it goes
+// into the proposal, the first one too.
+TEST_F(ReconstructionWindow, AWordTypedAfterAClickInTheTextIsTypedWhole)
+{
+    Wrecons* w = open_and_start();
+    auto* reponse = child<QLineEdit>(u"reponse"_s);
+    auto* text_box = child<QPlainTextEdit>(u"Texte"_s);
+    QWidget* top = w->window();
+    QApplication::setActiveWindow(top);
+    const QPoint in_text = text_box->viewport()->mapTo(top, QPoint(40, 10));
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, in_text);
+    ASSERT_EQ(QApplication::focusWidget(), text_box) << "the click took the focus";
+    for (const char c : std::string("gris"))
+        QTest::keyClick(top->windowHandle(), c);
+    EXPECT_EQ(str(reponse->text()), "gris");
+    QTest::keyClick(top->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(w->run()->right_count(), 1);
+    EXPECT_TRUE(texte().contains(u"gris"_s));
 }
 
 TEST_F(ReconstructionWindow, AWordAtTheVeryStartIsNeverMaskedNorOneItBeginsWith)
@@ -305,6 +347,38 @@ TEST_F(ReconstructionWindow, TwoPupilsTakeTurnsAndTheWinnerIsAnnouncedWithoutARe
     Q_UNUSED(w);
 }
 
+// Once every word is found only "Fin" keeps the score (alone) or names the winner (two
+// pupils): the window says so where the proposal was and "Fin" stands out in yellow.
+TEST_F(ReconstructionWindow, TheLastWordFoundShowsTheEndAndHighlightsFin)
+{
+    load(u"Le chat noir dort."_s);
+    Wrecons* w = open_and_start();
+    const QColor plain_fin = drawn_colour(u"fin"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    propose(u"chat"_s);
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"fin"_s), plain_fin);
+    propose(u"noir"_s);
+    propose(u"dort"_s);
+    ASSERT_TRUE(w->run()->all_found());
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"fin"_s), QColor(255, 255, 0));
+    EXPECT_FALSE(shown(u"reponse"_s));
+    click(u"fin"_s);
+    settle();
+
+    state.two_pupils = 1;
+    prompter.type(u"Léa"_s);
+    open();
+    click(u"commencer"_s);
+    for (const QString& word : {u"chat"_s, u"noir"_s, u"dort"_s})
+        propose(word);
+    EXPECT_EQ(str(label(u"fin_exercice"_s)),
+        "Tous les mots sont trouvés ! Clique sur Fin pour voir qui a gagné.");
+    EXPECT_EQ(drawn_colour(u"fin"_s), QColor(255, 255, 0));
+}
+
 TEST_F(ReconstructionWindow, TwoPupilsWithEqualPointsIsADrawAndAChosenPupilIsNotAskedForAName)
 {
     state.two_pupils = 1;
@@ -418,6 +492,36 @@ TEST_F(ReconstructionWindow, TheSheetPrintsTheWordsNotYetFoundAsLongerGaps)
     // maison 6 -> 8; "noir" is found.
     EXPECT_EQ(str(page.at(7).trimmed()),
         "Le _____ noir _____ sur le ________ ______ de la ________ ________.");
+}
+
+// At the frame's design size and larger, alone (with the joker and without) and for two
+// pupils with long names: reading, started, every word found.
+TEST_F(ReconstructionWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    load(u"Le chat noir dort sur le canapé rouge."_s);
+    for (const bool tutor : {false, true}) {
+        SCOPED_TRACE(tutor ? "tutor" : "joker");
+        average_of(state.pupil, ResultSlot::reconstruction) = tutor ? 5 : 9;
+        open();
+        test::expect_sound_layout(window);
+        click(u"commencer"_s);
+        test::expect_sound_layout(window);
+        for (const QString& word : {u"chat"_s, u"noir"_s, u"dort"_s, u"canapé"_s, u"rouge"_s})
+            propose(word);
+        ASSERT_TRUE(window->run()->all_found());
+        test::expect_sound_layout(window);
+        click(u"fin"_s);
+        settle();
+    }
+
+    state.two_pupils = 1;
+    state.pupil_name = padded_pupil_name(u"nouveau"_s);
+    prompter.type(u"Marie-Charlotte Dupont"_s);
+    prompter.type(u"Jean-Sébastien Lefebvre"_s);
+    open();
+    test::expect_sound_layout(window);
+    click(u"commencer"_s);
+    test::expect_sound_layout(window);
 }
 
 TEST_F(ReconstructionWindow, ARightClickOnTheTextSaysItIsProtected)

@@ -5,6 +5,7 @@
 #include "exercises/speed_reading/ui/wvitesse.h"
 
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 #include "text/text_display.h"
 
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -267,6 +269,49 @@ TEST_F(SpeedReadingWindow, FinRecordsFromEightAnsweredWordsWhenTimeHasPassed)
     }
 }
 
+// The whole text is in sight at the frame's design size, the last line too, since a word
+// to find may stand there; a text that fits at its design size keeps it.
+TEST_F(SpeedReadingWindow, TheWholeTextFitsTheWindowAtTheDesignSize)
+{
+    for (const char* file :
+        {"pluie.txt", "dragon.txt", "intro.txt", "cabane.txt", "cm1/phare.txt", "volcan.txt"}) {
+        SCOPED_TRACE(file);
+        load(sample_text(QString::fromLatin1(file)));
+        Wvitesse* w = open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->text_box()->verticalScrollBar()->maximum(), 0) << "the whole text in sight";
+        EXPECT_GE(w->text_box()->font().pointSizeF(), ExerciseFrame::smallest_fitted_points);
+        EXPECT_LE(w->text_box()->font().pointSizeF(), w->text_size());
+        click(u"Commande1"_s);
+        settle();
+    }
+    for (const QString& file : {u"dragon.txt"_s, u"intro.txt"_s}) {
+        load(sample_text(file));
+        EXPECT_EQ(open()->text_box()->font().pointSizeF(), 12) << "fits at 12 points";
+        click(u"Commande1"_s);
+        settle();
+    }
+}
+
+// After the tenth click only "Fin" keeps the results: the window says so in the word's
+// place and "Fin" stands out in yellow.
+TEST_F(SpeedReadingWindow, TheTenthClickShowsTheEndAndHighlightsFin)
+{
+    Wvitesse* w = open();
+    const QColor plain_fin = drawn_colour(u"Commande1"_s);
+    EXPECT_NE(plain_fin, QColor(255, 255, 0));
+    for (int k = 0; k < 9; ++k)
+        click_text(5);
+    EXPECT_FALSE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(drawn_colour(u"Commande1"_s), plain_fin);
+    click_text(5);
+    ASSERT_TRUE(w->run().complete());
+    EXPECT_FALSE(shown(u"quest"_s));
+    EXPECT_TRUE(shown(u"fin_exercice"_s));
+    EXPECT_EQ(str(label(u"fin_exercice"_s)), "Bravo ! Clique sur Fin pour garder tes résultats.");
+    EXPECT_EQ(drawn_colour(u"Commande1"_s), QColor(255, 255, 0));
+}
+
 TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
 {
     Wvitesse* w = open();
@@ -279,6 +324,9 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
     EXPECT_EQ(str(label(u"duree"_s)), "600");
     clock.advance(1);
     w->clock().tick();
+    EXPECT_EQ(prompter.texts(),
+        QStringList {u"Le temps est écoulé : l'exercice s'arrête sans garder de résultat."_s})
+        << "the pupil is told why the window closes";
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::speed_reading), 0);
@@ -292,6 +340,30 @@ TEST_F(SpeedReadingWindow, After600SecondsTheClockClosesTheWindowWithoutAResult)
 
 // The launcher asks the descriptor's start check before anything is hidden, from the menu,
 // the strip and the tutor alike; the window is never made.
+// At the frame's design size and larger: with a short word and a very long one asked, and
+// after the tenth click.
+TEST_F(SpeedReadingWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    load(u"Le petit chat dort. C'est anticonstitutionnellement vrai."_s);
+    random.push(r_for(index_of(u"anticonstitutionnellement"_s)));
+    Wvitesse* w = open();
+    ASSERT_EQ(str(label(u"quest"_s)), "anticonstitutionnellement");
+    test::expect_sound_layout(w);
+    random.push(r_for(index_of(u"petit"_s)));
+    w->click_at(0);
+    ASSERT_EQ(str(label(u"quest"_s)), "petit");
+    test::expect_sound_layout(w);
+    for (int k = 0; k < 10; ++k)
+        w->click_at(0);
+    ASSERT_TRUE(w->run().complete());
+    test::expect_sound_layout(w);
+    click(u"Commande1"_s);
+    settle();
+
+    load(sample_text(u"volcan.txt"_s));
+    test::expect_sound_layout(open());
+}
+
 TEST_F(SpeedReadingWindow, ATextWithoutAWordOfFiveCharactersIsRefusedByItsStartCheck)
 {
     const ExerciseDescriptor descriptor = speed_reading_exercise();
