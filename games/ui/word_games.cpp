@@ -1,5 +1,6 @@
 #include "games/ui/word_games.h"
 
+#include "games/alphabetical_order/ui/wranger.h"
 #include "games/identical_words/identical_words.h"
 #include "games/memory/memory.h"
 
@@ -10,6 +11,7 @@ ExerciseList word_games()
     // A game whose window is still to come has no opener, only its start check.
     return {
         {9, {}, identical_words_start_check},
+        alphabetical_order_exercise(),
         {12, {}, word_memory_start_check},
     };
 }
