@@ -96,7 +96,9 @@ Wranger::Wranger(AppContext& context, MainWindowHost& host)
         word->installEventFilter(this);
         connect(word, &QPushButton::clicked, this, [this, g]() { take(g); });
         words_.append(word);
-
+    }
+    // Every word, then every slot: Tab walks down the left column, then the right one.
+    for (int g = 0; g < alphabetical_word_count; ++g) {
         auto* slot = new QPushButton(empty_slot, this);
         slot->setObjectName(u"rang"_s + QString::number(g));
         slot->setAccessibleName(

@@ -128,7 +128,9 @@ TEST_F(RangerWindow, TheKeyboardTakesAndPutsAWord)
     QTest::keyClick(child<QPushButton>(u"rang0"_s), Qt::Key_Space);
     EXPECT_EQ(child<QPushButton>(u"rang0"_s)->text(), u"ARBRE"_s);
     EXPECT_EQ(w->taken(), -1);
-    // Tab reaches the words and the slots.
+    // Tab walks down the words, then down the slots.
+    EXPECT_EQ(child(u"Etiquette10"_s)->nextInFocusChain(), child(u"Etiquette11"_s));
+    EXPECT_EQ(child(u"Etiquette111"_s)->nextInFocusChain(), child(u"rang0"_s));
     EXPECT_EQ(arbre->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     EXPECT_EQ(child<QPushButton>(u"rang5"_s)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
