@@ -46,7 +46,6 @@ void ensure_app()
 struct Bench {
     Bench()
     {
-        ensure_app();
         state.pupil = new_pupil_record(u"Banc"_s);
         state.text_name = u"conte.txt"_s;
         QString text;
@@ -55,6 +54,8 @@ struct Bench {
                     u"tranquillement dans le jardin où l'attend un bol de lait. "_s;
         host.set_display_text(text);
     }
+    // The application before any widget.
+    const bool app = (ensure_app(), true);
     const InterfaceStrings strings = fill_interface_strings();
     ProgramState state;
     test::ScriptedPrompter prompter;
