@@ -1,12 +1,11 @@
 // The three word games started by the whole program, from the picture strip and by the
-// tutor, each opening its own window, which "Fin" closes to give the text and the strip
-// back.
+// tutor (neither shows the instructions first), each opening its own window, which "Fin"
+// closes to give the text and the strip back.
 
 #include "shell/ui/feuille1.h"
 #include "shell/ui/intro.h"
 #include "shell/ui/mdi1.h"
 #include "shell/ui/picture_strip.h"
-#include "testsupport/modal.h"
 #include "testsupport/started_program.h"
 
 #include <QAbstractButton>
@@ -58,7 +57,6 @@ TEST_F(WordGamesStarted, OpenFromTheStripAndTheTutorAndCloseWithFin)
         EXPECT_TRUE(main().text_box()->isHidden());
         finish(name);
 
-        test::on_next_modal([](QWidget* modal) { modal->close(); }, 500);
         Q_EMIT main().exercise_launch_requested(number);
         ASSERT_NE(game(name), nullptr) << "tutor: " << name.toStdString();
         finish(name);
