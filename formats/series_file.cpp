@@ -1,49 +1,54 @@
 #include "formats/series_file.h"
 
+#include "formats/comma_fields.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
 namespace dorvel {
 
+namespace {
+
+// Counting takes every field of the megabyte the reader reads; the game uses 400.
+CommaFieldLimits counting_limits()
+{
+    CommaFieldLimits limits;
+    limits.max_fields = limits.max_bytes;
+    return limits;
+}
+
+QString series_path(const QString& program_dir)
+{
+    return files::resolve(program_dir, identical_series_file.toString());
+}
+
+} // namespace
+
 int count_series_items(QStringView text)
 {
-    int items = 0;
-    qsizetype line_start = 0;
-    while (line_start < text.size()) {
-        qsizetype line_end = text.indexOf(u'\n', line_start);
-        if (line_end < 0)
-            line_end = text.size();
-        QStringView line = text.mid(line_start, line_end - line_start);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        line_start = line_end + 1;
-        if (line.trimmed().isEmpty())
-            continue;
-        qsizetype i = 0;
-        while (true) {
-            while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
-                ++i;
-            if (i < line.size() && line[i] == u'"') {
-                const qsizetype close = line.indexOf(u'"', i + 1);
-                i = close < 0 ? line.size() : close + 1;
-            }
-            const qsizetype comma = line.indexOf(u',', i);
-            ++items;
-            if (comma < 0)
-                break;
-            i = comma + 1;
-        }
-    }
-    return items;
+    return static_cast<int>(
+        read_comma_fields(cp1252::encode(text), counting_limits()).fields.size());
 }
 
 std::optional<int> count_series_file_items(const QString& program_dir)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(files::resolve(program_dir, identical_series_file.toString()));
-    if (!bytes)
+    const std::optional<CommaFields> read
+        = read_comma_field_file(series_path(program_dir), counting_limits());
+    if (!read)
         return std::nullopt;
-    return count_series_items(cp1252::decode(*bytes));
+    return static_cast<int>(read->fields.size());
+}
+
+QStringList read_series(QByteArrayView bytes)
+{
+    return read_comma_fields(bytes).fields.mid(0, identical_series_maximum);
+}
+
+std::optional<QStringList> read_series_file(const QString& program_dir)
+{
+    const std::optional<CommaFields> read = read_comma_field_file(series_path(program_dir));
+    if (!read)
+        return std::nullopt;
+    return read->fields.mid(0, identical_series_maximum);
 }
 
 } // namespace dorvel

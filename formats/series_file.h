@@ -3,18 +3,18 @@
 // program directory, written by the teacher. The game draws six distinct series per screen,
 // so a start with the external list selected is refused when the file holds fewer.
 //
-// discrim.lim: Windows-1252 text of any length, lines ending in CR LF (a lone LF ends a
-// line too, the last line may have no line break):
+// discrim.lim: Windows-1252 text, one series a line, lines ending in CR LF (a lone LF or a
+// lone CR ends a line too, the last line may have no line break):
 //   /face/race/café/sage/cage/rage/\r\n
 //   /bébé/réel/idée/béni/déjà/zèle/\r\n
-// Each line holds one or more items, read in the manner of comma-separated input: an item
-// ends at a comma or at the end of the line, the blanks (space, tab) before it are skipped,
-// and an item that opens with a double quote runs to the next double quote (or to the end
-// of the line), commas included. A trailing comma ends an empty item. A line of white space only
-// (spaces, tabs, CR, form feeds, no-break spaces) holds no item. The fixed name is found in any
-// letter case.
+// Each line is read as comma-delimited fields (formats/comma_fields.h): a field ends at a
+// comma or at the end of the line, the blanks before it are skipped, a field that opens with
+// a double quote runs to the next one, commas included; a trailing comma ends an empty field,
+// a line of white space only holds none. A series is one field, so it holds no comma and no
+// quote. The game uses the first 400 fields. The fixed name is found in any letter case.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -25,10 +25,17 @@ namespace dorvel {
 inline constexpr QStringView identical_series_file = u"discrim.lim";
 // The game draws six distinct series per screen.
 inline constexpr int identical_series_minimum = 6;
+// The game reads at most this many series.
+inline constexpr int identical_series_maximum = 400;
 
-// The items of the text of an identical-words series file, as laid out above; never negative.
+// The items (fields) of the text of an identical-words series file; never negative.
 int count_series_items(QStringView text);
 // The items of program_dir's "discrim.lim"; none when it cannot be read.
 std::optional<int> count_series_file_items(const QString& program_dir);
+
+// The first 400 series of these bytes.
+QStringList read_series(QByteArrayView bytes);
+// The first 400 series of program_dir's "discrim.lim"; none when it cannot be read.
+std::optional<QStringList> read_series_file(const QString& program_dir);
 
 } // namespace dorvel

@@ -1,8 +1,9 @@
 // Fuzz target: the identical-words series file (discrim.lim) read from any bytes. The count
-// is never negative, a file without any line that holds more than white space counts none,
-// lines are counted one by one, and the file read from the program directory counts as its
-// bytes do.
+// is the comma-field reader's count of fields, never negative; the game's series are the
+// first 400 of them; the file read from the program directory counts and reads as its bytes
+// do, and a missing file is told apart from an empty one.
 
+#include "formats/comma_fields.h"
 #include "formats/series_file.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
@@ -10,55 +11,28 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-using namespace dorvel;
-
-// The non-blank lines and the commas outside double quotes give bounds of the count: each
-// such line holds one item and one more per comma outside quotes at most.
-void check_count(const QString& text, int items)
-{
-    FUZZ_CHECK(items >= 0);
-    int lines = 0;
-    int summed = 0;
-    qsizetype commas = 0;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const int own = count_series_items(line);
-        FUZZ_CHECK(own >= 0);
-        summed += own;
-        if (line.trimmed().isEmpty()) {
-            FUZZ_CHECK(own == 0);
-            continue;
-        }
-        ++lines;
-        FUZZ_CHECK(own >= 1);
-        commas += line.count(u',');
-        FUZZ_CHECK(own <= line.count(u',') + 1);
-    }
-    // A file is its lines: the count of the whole is the sum of the counts of its lines.
-    FUZZ_CHECK(items == summed);
-    FUZZ_CHECK(items >= lines);
-    FUZZ_CHECK(items <= lines + commas);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    using namespace dorvel;
     const QByteArrayView bytes = fuzz::bytes_of(data, size);
     const QString text = cp1252::decode(bytes);
     const int items = count_series_items(text);
-    check_count(text, items);
+    FUZZ_CHECK(items >= 0);
+    const QStringList series = read_series(bytes);
+    FUZZ_CHECK(series.size() <= identical_series_maximum);
+    FUZZ_CHECK(series.size() == std::min<qsizetype>(items, identical_series_maximum));
+    for (const QString& s : series)
+        FUZZ_CHECK(!s.contains(u'\n') && !s.contains(u'\r'));
 
     // Through the program directory, the file in another letter case now and then.
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + (size % 2 ? u"DISCRIM.LIM"_s : identical_series_file.toString());
     fuzz::put_file(path, bytes);
     FUZZ_CHECK(count_series_file_items(dir) == items);
+    FUZZ_CHECK(read_series_file(dir) == series);
     FUZZ_CHECK(*files::read_all(path) == bytes);
     fuzz::remove_file(path);
     FUZZ_CHECK(!count_series_file_items(dir));
+    FUZZ_CHECK(!read_series_file(dir));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "formats/series_file.h"
 
+#include "platform/cp1252.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,39 @@ TEST(SeriesFile, IsNoneWhenMissingOrAFolderAndNoSeriesWhenEmpty)
     test::TempProgramDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"discrim.lim"_s));
     EXPECT_EQ(count_series_file_items(folder.path()), std::nullopt);
+}
+
+TEST(SeriesFile, ReadsTheFirst400SeriesOfAnyBytes)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qsizetype series;
+    };
+    const QByteArray line = "/face/race/caf\xe9/sage/cage/rage/\r\n";
+    const Case cases[] = {
+        {"empty", QByteArray(), 0},
+        {"six", line.repeated(6), 6},
+        {"1000 lines: the first 400", line.repeated(1000), 400},
+        {"a line of six commas-separated words counts six", "a,b,c,d,e,f\r\n", 6},
+        {"binary", QByteArray("\x00\xff\x01\x1a\r\n\x7f", 7), 2},
+        {"quotes", "\"/a,b/\",/c/\r\n\"open", 3},
+    };
+    for (const Case& c : cases) {
+        const QStringList read = read_series(c.bytes);
+        EXPECT_EQ(read.size(), c.series) << c.name;
+        EXPECT_EQ(count_series_items(cp1252::decode(c.bytes)) >= read.size(), true) << c.name;
+    }
+    EXPECT_EQ(read_series(line).value(0), u"/face/race/café/sage/cage/rage/"_s);
+
+    test::TempProgramDir dir;
+    EXPECT_EQ(read_series_file(dir.path()), std::nullopt);
+    dir.write(u"DISCRIM.LIM"_s, line.repeated(7));
+    ASSERT_TRUE(read_series_file(dir.path()));
+    EXPECT_EQ(read_series_file(dir.path())->size(), 7);
+    // A huge file: its first megabyte is read.
+    dir.write(u"DISCRIM.LIM"_s, line.repeated(200000));
+    EXPECT_EQ(read_series_file(dir.path())->size(), 400);
 }
 
 } // namespace

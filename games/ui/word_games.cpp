@@ -1,8 +1,10 @@
 #include "games/ui/word_games.h"
 
+#include "games/alphabetical_order/ui/wranger.h"
 #include "games/error_hunt/ui/glouton.h"
-#include "games/identical_words/identical_words.h"
+#include "games/identical_words/ui/wdiscriminer.h"
 #include "games/memory/memory.h"
+#include "games/odd_one_out/ui/wintrus.h"
 
 namespace dorvel {
 
@@ -10,7 +12,9 @@ ExerciseList word_games()
 {
     // A game whose window is still to come has no opener, only its start check.
     return {
-        {9, {}, identical_words_start_check},
+        identical_words_exercise(),
+        odd_one_out_exercise(),
+        alphabetical_order_exercise(),
         {12, {}, word_memory_start_check},
         error_hunt_exercise(),
     };

@@ -136,6 +136,7 @@ public:
     QAbstractButton* print_icon() const { return imp_; }
     QLabel* cover() const { return cache_; }
     ExerciseClock& clock() { return *clock_; }
+    const ExerciseClock& clock() const { return *clock_; }
     // "duree" and its unit "s" (named "Etiquette3"); created for timed exercises.
     QLabel* time_label() const { return duree_; }
     QLabel* time_unit_label() const { return unit_; }

@@ -1,0 +1,91 @@
+#include "formats/theme_file.h"
+
+#include "platform/cp1252.h"
+#include "testsupport/temp_program_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+QString list_of(int words, const QString& stem = u"mot"_s)
+{
+    QString list = u"  "_s + stem;
+    for (int i = 1; i < words; ++i)
+        list += u' ' + stem + QString(QChar(u'a' + i % 26)) + QString::number(i);
+    return list + u' ';
+}
+
+QByteArray file_of(int lists, int words)
+{
+    QString text;
+    for (int i = 0; i < lists; ++i)
+        text += list_of(words) + u"\r\n"_s;
+    return cp1252::encode(text);
+}
+
+TEST(ThemeList, IsCutAtEverySeparatorAndAWordEndsOnlyAtOne)
+{
+    EXPECT_EQ(cut_theme_list(u" habit pull-over grand-père l'été "_s),
+        (QStringList {u"habit"_s, u"pull-over"_s, u"grand-père"_s, u"l'été"_s}));
+    EXPECT_EQ(
+        cut_theme_list(u" calendrier an juillet"_s), (QStringList {u"calendrier"_s, u"an"_s}));
+    EXPECT_TRUE(cut_theme_list(u""_s).isEmpty());
+}
+
+TEST(ThemeFile, ReadsTheListsTheGameCanPlayWith)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int lists; // -1: not usable
+    };
+    QByteArray comma = file_of(4, 12);
+    comma.insert(10, ",");
+    const Case cases[] = {
+        {"four lists of twelve words", file_of(4, 12), 4},
+        {"eleven words are enough", file_of(4, 11), 4},
+        {"only the first 42 of 1000 lists", file_of(1000, 12), 42},
+        {"empty", QByteArray(), -1},
+        {"three lists", file_of(3, 20), -1},
+        {"lists of 3 words", file_of(6, 3), -1},
+        {"a list of ten words", file_of(4, 12) + cp1252::encode(list_of(10)), -1},
+        {"a comma cuts a list in two short ones", comma, -1},
+        {"binary", QByteArray("\x00\x01\xff\xfe,\"\x1a", 7), -1},
+        {"a quoted list is one list", "\"" + file_of(1, 12).chopped(2) + "\"\r\n" + file_of(3, 12),
+            4},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QStringList> read = read_theme_lists(c.bytes);
+        if (c.lists < 0) {
+            EXPECT_EQ(read, std::nullopt) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->size(), c.lists) << c.name;
+        for (const QString& list : *read)
+            EXPECT_TRUE(list.endsWith(u' ')) << c.name;
+    }
+}
+
+TEST(ThemeFile, IsReadFromTheProgramDirectoryByItsLetter)
+{
+    EXPECT_EQ(theme_file_name(2), u"listea.itr"_s);
+    EXPECT_EQ(theme_file_name(3), u"listeb.itr"_s);
+    EXPECT_EQ(theme_file_name(4), u"listec.itr"_s);
+    EXPECT_EQ(theme_file_name(1), QString());
+
+    test::TempProgramDir dir;
+    EXPECT_EQ(read_theme_file(dir.path(), u"listea.itr"_s), std::nullopt);
+    dir.write(u"LISTEA.ITR"_s, file_of(5, 12));
+    ASSERT_TRUE(read_theme_file(dir.path(), u"listea.itr"_s));
+    EXPECT_EQ(read_theme_file(dir.path(), u"listea.itr"_s)->first(), list_of(12).trimmed() + u' ');
+    // A huge file: its first megabyte is read, its first 42 lists used.
+    dir.write(u"listeb.itr"_s, file_of(40000, 12));
+    EXPECT_EQ(read_theme_file(dir.path(), u"listeb.itr"_s)->size(), 42);
+}
+
+} // namespace
+} // namespace dorvel
