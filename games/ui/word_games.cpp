@@ -2,7 +2,7 @@
 
 #include "games/error_hunt/ui/glouton.h"
 #include "games/identical_words/identical_words.h"
-#include "games/memory/memory.h"
+#include "games/memory/ui/memory_window.h"
 
 namespace dorvel {
 
@@ -11,7 +11,8 @@ ExerciseList word_games()
     // A game whose window is still to come has no opener, only its start check.
     return {
         {9, {}, identical_words_start_check},
-        {12, {}, word_memory_start_check},
+        word_memory_exercise(),
+        picture_memory_exercise(),
         error_hunt_exercise(),
     };
 }
