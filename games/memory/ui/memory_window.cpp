@@ -119,6 +119,13 @@ void MemoryCard::set_face_up(bool up)
     update();
 }
 
+void MemoryCard::finish_turn()
+{
+    turning_->stop();
+    turn_ = 1;
+    update();
+}
+
 void MemoryCard::update_name()
 {
     const QString place = u"Carte "_s + QString::number(index_ + 1);

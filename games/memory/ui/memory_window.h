@@ -39,6 +39,8 @@ public:
     QString face_text() const; // the word, or the picture's French name
     bool face_up() const { return face_up_; }
     void set_face_up(bool up);
+    // Ends a turn over at once: the card lies flat.
+    void finish_turn();
 
 Q_SIGNALS:
     void moved(int index, int columns, int rows); // an arrow: move the focus by so many
