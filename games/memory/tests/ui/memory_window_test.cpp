@@ -11,6 +11,7 @@
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +219,7 @@ TEST_F(PictureMemory, AgainstTheComputerTheEndWindowShowsOnceAndTheScoreIsFolded
             m->grab().save(QString::fromLocal8Bit(shot) + u"-end.png"_s);
         if (auto* end = qobject_cast<MemoryEndWindow*>(m))
             said = end->lines();
+        w->turn_tick(); // the 500 ms timer would tick on under the end window
         if (auto* ok = m->findChild<QAbstractButton*>(u"Command1"_s))
             ok->click();
     });
@@ -225,6 +227,9 @@ TEST_F(PictureMemory, AgainstTheComputerTheEndWindowShowsOnceAndTheScoreIsFolded
     EXPECT_EQ(name, u"joueur_g"_s);
     EXPECT_EQ(said, (QStringList {u"Bravo Paul ! Tu as gagné !"_s, u"Tu n'aurais pas triché?"_s}));
     EXPECT_EQ(state.memory_over, 1);
+    EXPECT_EQ(w->end_windows_shown(), 1);
+    w->turn_tick();
+    EXPECT_EQ(w->end_windows_shown(), 1);
     settle();
     EXPECT_EQ(window, nullptr);
     EXPECT_EQ(state.exercise_score, 10);
@@ -261,6 +266,59 @@ TEST_F(PictureMemory, TheComputerPlaysAfterAMissAndKeepsThePupilOut)
     EXPECT_FALSE(w->card(3)->face_up());
     EXPECT_EQ(w->table().seen[static_cast<std::size_t>(second)], second != 13);
     EXPECT_EQ(label(u"scordi"_s), second == 13 ? u"1"_s : u"0"_s);
+}
+
+TEST_F(PictureMemory, NoWaitEndsUnderAModalWindow)
+{
+    mem_ico* w = open();
+    ASSERT_NE(w, nullptr);
+    press(0);
+    press(1);
+    bool waiting_under_modal = false;
+    test::on_next_modal([&](QWidget* m) {
+        clock.advance(3);
+        w->wait_tick();
+        w->turn_tick();
+        waiting_under_modal = w->waiting();
+        static_cast<QDialog*>(m)->accept();
+    });
+    QDialog other(w);
+    other.setModal(true);
+    other.exec();
+    EXPECT_TRUE(waiting_under_modal);
+    w->wait_tick();
+    EXPECT_FALSE(w->waiting()) << "it ends once the modal window has closed";
+    EXPECT_FALSE(w->card(1)->face_up());
+}
+
+TEST(MemoryEndWindows, EachSaysItsLinesVerbatim)
+{
+    const InterfaceStrings strings = fill_interface_strings();
+    struct Case {
+        MemoryOutcome outcome;
+        int remark;
+        QString name;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {MemoryOutcome::computer_won, 9, u"ordi_gagne"_s,
+            {u"J'ai gagné!"_s, u"Au niveau débutant, je me laisse battre plus facilement. "_s,
+                u"Tu feras mieux la prochaine fois!"_s}},
+        {MemoryOutcome::pupil_won, 7, u"joueur_g"_s,
+            {u"Bravo Léa ! Tu as gagné !"_s,
+                u"Tu sais qu'il est interdit de noter sur un papier, la position des cartes!"_s}},
+        {MemoryOutcome::draw, 1, u"match_nul"_s,
+            {u"Match nul!"_s, u"J'ai la mémoire qui faiblit! "_s}},
+    };
+    for (const Case& c : cases) {
+        MemoryEndWindow window(strings, c.outcome, u"  Léa               "_s, c.remark, nullptr);
+        EXPECT_EQ(window.objectName(), c.name);
+        EXPECT_EQ(window.lines(), c.lines) << c.name.toStdString();
+        window.resize(window.sizeHint());
+        window.show();
+        EXPECT_TRUE(test::overlapping_controls(&window).isEmpty()) << c.name.toStdString();
+        EXPECT_TRUE(test::unnamed_controls(&window).isEmpty()) << c.name.toStdString();
+    }
 }
 
 } // namespace
