@@ -3,6 +3,7 @@
 #include "games/error_hunt/ui/glouton.h"
 #include "games/identical_words/identical_words.h"
 #include "games/memory/ui/memory_window.h"
+#include "games/quiz/ui/qcm.h"
 
 namespace dorvel {
 
@@ -13,6 +14,7 @@ ExerciseList word_games()
         {9, {}, identical_words_start_check},
         word_memory_exercise(),
         picture_memory_exercise(),
+        quiz_exercise(),
         error_hunt_exercise(),
     };
 }
