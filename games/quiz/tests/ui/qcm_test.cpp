@@ -113,6 +113,9 @@ TEST_F(QuizWindow, WithoutTheTextsSeriesTheListIsOfferedAndClicksDoNothing)
     EXPECT_FALSE(w->loaded());
     auto* files = child<QListWidget>(u"Fichier1"_s);
     ASSERT_EQ(files->count(), 2);
+    const QByteArray shot = qgetenv("DORVEL_SHOT"); // where to save the window, to look at it
+    if (!shot.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(shot) + u"-choose.png"_s);
     EXPECT_TRUE(test::overlapping_controls(w).isEmpty())
         << test::overlapping_controls(w).join(u", ").toStdString();
     EXPECT_TRUE(test::unnamed_controls(w).isEmpty())
