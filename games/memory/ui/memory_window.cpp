@@ -381,7 +381,11 @@ void MemoryWindow::deal()
     }
     table_ = MemoryTable::dealt(dealt);
     for (int g = 0; g < memory_card_count; ++g) {
-        const int face = table_.face.at(static_cast<std::size_t>(g));
+        int& face = table_.face.at(static_cast<std::size_t>(g));
+        // Cards are equal when they show the same word: a word taken twice after the
+        // redraws ran out makes two pairs of one face.
+        if (words_)
+            face = static_cast<int>(chosen_words_.indexOf(chosen_words_.value(face)));
         if (words_)
             cards_.at(g)->set_word(chosen_words_.value(face));
         else

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -164,6 +165,19 @@ TEST_F(WordMemory, FinAfterOneCardRecordsNothingAndTheKeysPlay)
     EXPECT_EQ(window, nullptr);
     EXPECT_FALSE(state.results_dirty);
     EXPECT_EQ(count_of(state.pupil, ResultSlot::memory_and_quiz), 0);
+}
+
+TEST_F(WordMemory, AWordTakenTwiceAfterTheRedrawsMakesCardsOfOneFace)
+{
+    // The same draw every time: after 500 redraws the words come as drawn, with repeats.
+    Wmemory* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_LT(QSet<QString>(w->chosen_words().begin(), w->chosen_words().end()).size(), 10);
+    for (int a = 0; a < 20; ++a)
+        for (int b = 0; b < 20; ++b)
+            EXPECT_EQ(
+                w->face_of(a) == w->face_of(b), w->card(a)->face_text() == w->card(b)->face_text())
+                << a << " " << b;
 }
 
 TEST_F(WordMemory, TheTextsFshDealsAgainFromItsTenWords)
