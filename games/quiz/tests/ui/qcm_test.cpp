@@ -108,6 +108,7 @@ TEST_F(QuizWindow, WithoutTheTextsSeriesTheListIsOfferedAndClicksDoNothing)
     dir.write(u"ANIMAUX.QCM"_s, series(4));
     dir.write(u"fleurs.qcm"_s, series(52));
     dir.write(u"notes.txt"_s, "x");
+    host.menu_action(u"imp_exo"_s)->setChecked(true);
     qcm* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->loaded());
@@ -123,8 +124,12 @@ TEST_F(QuizWindow, WithoutTheTextsSeriesTheListIsOfferedAndClicksDoNothing)
     // Before a series: the question, the answers and the print icon do nothing.
     w->answer(0);
     w->next_question();
+    QTest::mouseClick(child(u"question"_s), Qt::LeftButton);
     EXPECT_EQ(w->try_count(), 1);
     EXPECT_EQ(w->right_count(), 0);
+    EXPECT_FALSE(shown(u"imp"_s));
+    child<QAbstractButton>(u"imp"_s)->click();
+    EXPECT_EQ(printers.job_count(), 0);
 
     EXPECT_FALSE(w->load_series(files->item(0)->text()));
     EXPECT_EQ(prompter.last_text(), u"Le fichier ANIMAUX.QCM n'est pas conforme!"_s);
@@ -134,6 +139,7 @@ TEST_F(QuizWindow, WithoutTheTextsSeriesTheListIsOfferedAndClicksDoNothing)
         u"Série lue en partie, laissé de côté: les questions après la 50e."_s);
     EXPECT_EQ(w->questions().size(), 50);
     EXPECT_FALSE(shown(u"Fichier1"_s));
+    EXPECT_TRUE(shown(u"imp"_s)) << "in print mode, once a series is loaded";
 
     click(u"Commande1"_s); // on the first question: nothing recorded
     settle();
