@@ -81,6 +81,7 @@ struct ProgramState : TextCounts {
     bool strip_popup_open = false;
     std::int16_t memory_mode = 0;
     std::int16_t memory_level = 0;
+    std::int16_t memory_over = 0; // the end window of a game against the computer was shown
 
     // Where the last exercise began picking its words in the text, and its step.
     std::int16_t pick_start = 0;

@@ -3,8 +3,9 @@
 #include "games/alphabetical_order/ui/wranger.h"
 #include "games/error_hunt/ui/glouton.h"
 #include "games/identical_words/ui/wdiscriminer.h"
-#include "games/memory/memory.h"
+#include "games/memory/ui/memory_window.h"
 #include "games/odd_one_out/ui/wintrus.h"
+#include "games/quiz/ui/qcm.h"
 
 namespace dorvel {
 
@@ -15,7 +16,9 @@ ExerciseList word_games()
         identical_words_exercise(),
         odd_one_out_exercise(),
         alphabetical_order_exercise(),
-        {12, {}, word_memory_start_check},
+        word_memory_exercise(),
+        picture_memory_exercise(),
+        quiz_exercise(),
         error_hunt_exercise(),
     };
 }
