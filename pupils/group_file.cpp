@@ -121,7 +121,7 @@ GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& rec
 
 std::int32_t count_group_records(const QString& path)
 {
-    RecordFile file(path, pupil_record_size);
+    RecordFile file(path, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return -1;
     const double records = static_cast<double>(file.length()) / pupil_record_size;
@@ -142,7 +142,7 @@ std::int32_t GroupFile::count() const
 
 std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!opened(file))
         return std::nullopt;
     return decode_pupil_record(file.read(record_no));
@@ -150,7 +150,7 @@ std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 
 std::optional<QList<PupilRecord>> GroupFile::read_all() const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!opened(file))
         return std::nullopt;
     QList<PupilRecord> records;
@@ -162,7 +162,7 @@ std::optional<QList<PupilRecord>> GroupFile::read_all() const
 
 std::optional<qint64> GroupFile::find_by_name(const QString& name) const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!opened(file))
         return std::nullopt;
     return find_in(file, encode_pupil_name(name));
@@ -175,7 +175,7 @@ bool GroupFile::name_exists(const QString& name) const
 
 QStringList GroupFile::list_names() const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     QStringList names;
     if (!opened(file))
         return names;
@@ -196,7 +196,7 @@ GroupOutcome GroupFile::write(qint64 record_no, const PupilRecord& record)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return GroupOutcome::file_error;
     return write_at(file, record_no, record);
@@ -210,7 +210,7 @@ GroupOutcome GroupFile::append(const PupilRecord& record)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return GroupOutcome::file_error;
     return write_at(file, records_held(file.length()) + 1, record);
@@ -222,7 +222,7 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return GroupOutcome::file_error;
     if (const auto at = find_in(file, encode_pupil_name(record.name)))
@@ -240,7 +240,7 @@ GroupOutcome GroupFile::remove_record(const QString& name)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return GroupOutcome::file_error;
     const QByteArray name_bytes = encode_pupil_name(name);

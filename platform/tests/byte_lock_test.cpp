@@ -49,7 +49,7 @@ TEST_F(ByteRangeLockTest, AnotherProcessHoldsItsBytesUntilItIsKilled)
     test::ForkedStation holder = hold_bytes_20_to_39(path());
     ASSERT_EQ(holder.answer(), '1');
 
-    RecordFile file(path(), 92);
+    RecordFile file(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(file.open());
     struct Range {
         const char* name;
@@ -76,8 +76,8 @@ TEST_F(ByteRangeLockTest, AnotherProcessHoldsItsBytesUntilItIsKilled)
 
 TEST_F(ByteRangeLockTest, TwoOpensInOneProcessExcludeEachOther)
 {
-    RecordFile first(path(), 92);
-    RecordFile second(path(), 92);
+    RecordFile first(path(), 92, RecordFile::no_cap);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(first.open());
     ASSERT_TRUE(second.open());
 
@@ -94,12 +94,12 @@ TEST_F(ByteRangeLockTest, TheLockOutlivesTheFileItWasTakenThrough)
 {
     ByteRangeLock held;
     {
-        RecordFile first(path(), 92);
+        RecordFile first(path(), 92, RecordFile::no_cap);
         ASSERT_TRUE(first.open());
         held = first.try_lock(20, 20);
     }
     ASSERT_TRUE(held.held());
-    RecordFile second(path(), 92);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(second.open());
     EXPECT_FALSE(second.try_lock(20, 20).held());
     held = ByteRangeLock();
@@ -108,8 +108,8 @@ TEST_F(ByteRangeLockTest, TheLockOutlivesTheFileItWasTakenThrough)
 
 TEST_F(ByteRangeLockTest, MovingKeepsOneHolderAndDestructionReleases)
 {
-    RecordFile first(path(), 92);
-    RecordFile second(path(), 92);
+    RecordFile first(path(), 92, RecordFile::no_cap);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(first.open());
     ASSERT_TRUE(second.open());
     {
@@ -130,12 +130,12 @@ TEST_F(ByteRangeLockTest, MovingKeepsOneHolderAndDestructionReleases)
 TEST_F(ByteRangeLockTest, RefusesWhatCannotBeLocked)
 {
     EXPECT_FALSE(ByteRangeLock::try_acquire(-1, 0, 10).held());
-    RecordFile file(path(), 92);
+    RecordFile file(path(), 92, RecordFile::no_cap);
     EXPECT_FALSE(file.try_lock(0, 10).held()); // not open
     ASSERT_TRUE(file.open());
     EXPECT_FALSE(file.try_lock(0, 0).held());
     EXPECT_FALSE(file.try_lock(-1, 10).held());
-    RecordFile read_only(path(), 92);
+    RecordFile read_only(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(read_only.open_read_only());
     EXPECT_FALSE(read_only.try_lock(0, 10).held()); // a write lock needs write access
 }

@@ -1,0 +1,104 @@
+#include "testsupport/planted_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dorvel::test {
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void make_folder_of(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+qint64 changed_at_ns(const QString& path)
+{
+    struct stat st = {};
+    if (::stat(native(path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+OutsideFolder::OutsideFolder()
+{
+    if (!dir_.isValid()) {
+        ADD_FAILURE() << "cannot create the outside folder";
+        return;
+    }
+    QFile file(target());
+    if (!file.open(QIODevice::WriteOnly) || file.write(content()) != content().size())
+        ADD_FAILURE() << "cannot write " << target().toStdString();
+    file.close();
+    made_at_ns_ = changed_at_ns(target());
+}
+
+QByteArray OutsideFolder::content()
+{
+    return QByteArrayLiteral("Ce fichier est hors du dossier du programme : personne ne doit "
+                             "le lire, l'écrire ni l'effacer.\n");
+}
+
+::testing::AssertionResult OutsideFolder::unchanged() const
+{
+    const QStringList names = QDir(path()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (names != QStringList {QStringLiteral("cible.txt")})
+        return ::testing::AssertionFailure()
+            << "the outside folder holds " << names.join(QLatin1Char(' ')).toStdString();
+    QFile file(target());
+    if (!file.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure() << "the outside file cannot be read";
+    const QByteArray now = file.readAll();
+    if (now != content())
+        return ::testing::AssertionFailure()
+            << "the outside file now holds \"" << now.toStdString() << "\"";
+    if (changed_at_ns(target()) != made_at_ns_)
+        return ::testing::AssertionFailure() << "the outside file was written";
+    return ::testing::AssertionSuccess();
+}
+
+void plant_link(const QString& path, const QString& target)
+{
+    make_folder_of(path);
+    if (::symlink(native(target).constData(), native(path).constData()) != 0)
+        ADD_FAILURE() << "cannot plant a link at " << path.toStdString();
+}
+
+void plant_hard_link(const QString& path, const QString& target)
+{
+    make_folder_of(path);
+    if (::link(native(target).constData(), native(path).constData()) != 0)
+        ADD_FAILURE() << "cannot plant a hard link at " << path.toStdString();
+}
+
+void plant_fifo(const QString& path)
+{
+    make_folder_of(path);
+    if (::mkfifo(native(path).constData(), 0666) != 0)
+        ADD_FAILURE() << "cannot plant a FIFO at " << path.toStdString();
+}
+
+void plant_sparse_file(const QString& path, qint64 size)
+{
+    make_folder_of(path);
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        ADD_FAILURE() << "cannot plant a file of " << size << " bytes at " << path.toStdString();
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace dorvel::test

@@ -1,0 +1,44 @@
+#pragma once
+// What someone who can write the shared program directory may plant there: a symbolic link
+// to a file outside it, a hard link to such a file, a FIFO, a file far larger than its
+// format allows. OutsideFolder is the outside they aim at, and says whether anything there
+// changed.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dorvel::test {
+
+class OutsideFolder {
+public:
+    // A folder outside every program directory, holding one file, "cible.txt".
+    OutsideFolder();
+    // The folder, ending in "/".
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+    // The file that is there, and a name that is not.
+    QString target() const { return path() + QStringLiteral("cible.txt"); }
+    QString missing_target() const { return path() + QStringLiteral("absent.txt"); }
+    // The content the file was made with.
+    static QByteArray content();
+
+    // Success when the folder still holds its one file, with its content and its time of
+    // last change as they were made.
+    ::testing::AssertionResult unchanged() const;
+
+private:
+    QTemporaryDir dir_;
+    qint64 made_at_ns_ = 0;
+};
+
+// Each plants its thing at path (its folder created when missing) and fails the test when
+// it cannot.
+void plant_link(const QString& path, const QString& target);
+void plant_hard_link(const QString& path, const QString& target);
+void plant_fifo(const QString& path);
+// A sparse file of that size: no disk space is used, but its length is what a reader sees.
+void plant_sparse_file(const QString& path, qint64 size);
+
+} // namespace dorvel::test
