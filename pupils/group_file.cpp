@@ -5,10 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 
-#include <QFile>
 #include <QThread>
-
-#include <sys/stat.h>
 
 #include <limits>
 #include <memory>
@@ -39,39 +36,34 @@ bool is_nameless(const PupilRecord& record)
 // The lock an update holds on the whole group file. The lock is taken on a descriptor
 // of the file, then the path is checked to still lead to that same file: a rewrite by
 // another station renames a new file over the path, and a lock won on the old, now
-// nameless file would guard nothing.
+// nameless file would guard nothing. The file is opened as the platform opens every file
+// of the shared folder: never through a link, only a regular file.
 class GroupLock {
 public:
     explicit GroupLock(const QString& path)
-        : file_(path)
+        : path_(path)
     {
     }
 
     // False when the file cannot be opened at all.
-    bool open() { return file_.open(QIODevice::ReadWrite); }
+    bool open()
+    {
+        file_ = files::open_file(path_, files::Access::create);
+        return file_.is_open();
+    }
 
     bool try_take()
     {
-        lock_ = ByteRangeLock::try_acquire(file_.handle(), 0, whole_file);
-        if (lock_.held() && still_at_path())
+        lock_ = ByteRangeLock::try_acquire(file_.fd(), 0, whole_file);
+        if (lock_.held() && files::same_file(file_.fd(), path_))
             return true;
         lock_.release();
         return false;
     }
 
 private:
-    bool still_at_path() const
-    {
-        struct stat held = {};
-        struct stat named = {};
-        if (::fstat(file_.handle(), &held) != 0)
-            return false;
-        if (::stat(QFile::encodeName(file_.fileName()).constData(), &named) != 0)
-            return false;
-        return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-    }
-
-    QFile file_;
+    QString path_;
+    files::FileHandle file_;
     ByteRangeLock lock_; // released before file_ closes
 };
 

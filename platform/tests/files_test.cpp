@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include "testsupport/planted_files.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,12 +68,12 @@ TEST_F(FilesTest, ListMatchingIgnoresCaseAndSorts)
 TEST_F(FilesTest, ReadAll)
 {
     dir.write(u"t.txt"_s, QByteArray("a\r\nb\0c", 6));
-    EXPECT_EQ(files::read_all(dir.file(u"t.txt"_s)), QByteArray("a\r\nb\0c", 6));
+    EXPECT_EQ(files::read_all(dir.file(u"t.txt"_s), 100), QByteArray("a\r\nb\0c", 6));
     dir.write(u"empty.txt"_s, {});
-    EXPECT_EQ(files::read_all(dir.file(u"empty.txt"_s)), QByteArray());
-    EXPECT_FALSE(files::read_all(dir.file(u"absent.txt"_s)).has_value());
+    EXPECT_EQ(files::read_all(dir.file(u"empty.txt"_s), 100), QByteArray());
+    EXPECT_FALSE(files::read_all(dir.file(u"absent.txt"_s), 100).has_value());
     QDir(dir.path()).mkdir(u"folder"_s);
-    EXPECT_FALSE(files::read_all(dir.file(u"folder"_s)).has_value());
+    EXPECT_FALSE(files::read_all(dir.file(u"folder"_s), 100).has_value());
 }
 
 TEST_F(FilesTest, WriteAtomicallyReplacesTheContentAndLeavesNoStrayFile)
@@ -113,6 +117,98 @@ TEST_F(FilesTest, CreateEmptyIfMissingNeverTruncates)
     QDir(dir.path()).mkdir(u"folder"_s);
     EXPECT_FALSE(files::create_empty_if_missing(dir.file(u"folder"_s)));
     EXPECT_FALSE(files::create_empty_if_missing(dir.file(u"absent/flag"_s)));
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndNeverPastTheCap)
+{
+    const test::OutsideFolder outside;
+    test::plant_link(dir.file(u"lien.dat"_s), outside.target());
+    test::plant_link(dir.file(u"perdu.dat"_s), outside.missing_target());
+    test::plant_link(dir.file(u"zero.dat"_s), u"/dev/zero"_s);
+    test::plant_fifo(dir.file(u"tube.dat"_s));
+    QDir(dir.path()).mkdir(u"dossier.dat"_s);
+    test::plant_sparse_file(dir.file(u"enorme.dat"_s), qint64(4) << 30);
+    dir.write(u"court.dat"_s, "12345");
+
+    using files::FileProblem;
+    const struct {
+        const char* name;
+        FileProblem problem;
+    } refused[] = {
+        {"lien.dat", FileProblem::not_a_file}, {"perdu.dat", FileProblem::not_a_file},
+        {"zero.dat", FileProblem::not_a_file}, {"tube.dat", FileProblem::not_a_file},
+        {"dossier.dat", FileProblem::folder}, {"absent.dat", FileProblem::missing},
+        {"enorme.dat", FileProblem::too_large},
+        {"court.dat", FileProblem::too_large}, // past a cap of 4
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        FileProblem problem = FileProblem::none;
+        EXPECT_FALSE(files::read_all(dir.file(QString::fromUtf8(c.name)), 4, &problem));
+        EXPECT_EQ(problem, c.problem);
+    }
+    // The start of a longer file, and whether it ended within the cap.
+    const files::FileRead start = files::read_file(dir.file(u"enorme.dat"_s), 10);
+    EXPECT_EQ(start.problem, FileProblem::none);
+    EXPECT_EQ(start.bytes, QByteArray(10, '\0'));
+    EXPECT_FALSE(start.whole);
+    EXPECT_EQ(files::read_all(dir.file(u"court.dat"_s), 5), QByteArray("12345"));
+    EXPECT_TRUE(files::read_file(dir.file(u"court.dat"_s), 5).whole);
+    EXPECT_TRUE(outside.unchanged());
+}
+
+TEST_F(FilesTest, WriteAtomicallyReplacesNothingALinkLeadsToAndNoFifo)
+{
+    const test::OutsideFolder outside;
+    test::plant_link(dir.file(u"lien.dat"_s), outside.target());
+    test::plant_link(dir.file(u"perdu.dat"_s), outside.missing_target());
+    test::plant_fifo(dir.file(u"tube.dat"_s));
+    for (const QString& name : {u"lien.dat"_s, u"perdu.dat"_s, u"tube.dat"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        files::FileProblem problem = files::FileProblem::none;
+        EXPECT_FALSE(files::write_atomically(dir.file(name), "new", &error, &problem));
+        EXPECT_EQ(problem, files::FileProblem::not_a_file);
+        EXPECT_EQ(error,
+            u"Impossible d'enregistrer "_s + name
+                + u" : ce n'est pas un fichier ordinaire (lien, tube ou périphérique)."_s);
+        EXPECT_FALSE(files::create_empty_if_missing(dir.file(name)));
+        EXPECT_FALSE(files::is_file(dir.file(name)));
+        EXPECT_TRUE(files::exists(dir.file(name)));
+    }
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_EQ(entries(dir.path()), (QStringList {u"lien.dat"_s, u"perdu.dat"_s, u"tube.dat"_s}));
+}
+
+TEST_F(FilesTest, WriteAtomicallyKeepsTheRightsTheOtherStationsHadOnTheFile)
+{
+    const QByteArray path = QFile::encodeName(dir.file(u"cm1.lec"_s));
+    for (const mode_t rights : {mode_t(0660), mode_t(0666), mode_t(0640)}) {
+        SCOPED_TRACE(rights);
+        dir.write(u"cm1.lec"_s, "old");
+        ASSERT_EQ(::chmod(path.constData(), rights), 0);
+        ASSERT_TRUE(files::write_atomically(dir.file(u"cm1.lec"_s), "new"));
+        EXPECT_EQ(dir.read(u"cm1.lec"_s), "new");
+        struct stat st = {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, rights);
+    }
+}
+
+TEST_F(FilesTest, ListingsShowOnlyRegularFiles)
+{
+    const test::OutsideFolder outside;
+    dir.write(u"conte.txt"_s, "x");
+    test::plant_link(dir.file(u"lien.txt"_s), outside.target());
+    test::plant_fifo(dir.file(u"tube.txt"_s));
+    QDir(dir.path()).mkdir(u"dossier.txt"_s);
+    EXPECT_EQ(files::list_matching(dir.path(), u"*.txt"_s), QStringList {u"conte.txt"_s});
+    EXPECT_TRUE(files::is_file(dir.file(u"conte.txt"_s)));
+    EXPECT_FALSE(files::is_file(dir.file(u"lien.txt"_s)));
+    EXPECT_FALSE(files::is_dir(dir.file(u"dossier.txt/"_s) + u"x"_s));
+    test::plant_link(dir.file(u"ailleurs"_s), outside.path());
+    EXPECT_FALSE(files::is_dir(dir.file(u"ailleurs"_s))) << "a link to a folder is not one";
+    EXPECT_TRUE(files::is_dir(dir.file(u"dossier.txt"_s)));
 }
 
 TEST(FileNames, PlainFileNames)

@@ -4,6 +4,7 @@
 #include "pupils/group_library.h"
 #include "pupils/pupil_record.h"
 #include "shell/password.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
 #include "text/text_display.h"
@@ -236,6 +237,9 @@ TEST_F(MainWindowState, GroupAveragesAreComputedAtStartAndAgainForANewGroup)
 TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
 {
     QDir(dir.path()).mkdir(u"cm1"_s);
+    // A link named after a group leads to no library: its texts would come from elsewhere.
+    const test::OutsideFolder outside;
+    test::plant_link(dir.file(u"ce1"_s), outside.path());
     struct Case {
         QString group_file;
         std::int16_t library;
@@ -243,6 +247,7 @@ TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
     const Case cases[] = {
         {u"cm1.lec"_s, 1},
         {u"cm2.lec"_s, 0},
+        {u"ce1.lec"_s, 0},
         // An empty name would otherwise make the program folder itself the library.
         {u".lec"_s, 0},
         {u"abc"_s, 0},

@@ -1,0 +1,122 @@
+// The group's files in a program directory that others can write: what is planted under a
+// group file's or a progression file's name is never read as pupils, written, replaced or
+// waited on, and nothing outside the program directory changes.
+#include "pupils/group_file.h"
+#include "pupils/progression_record.h"
+
+#include "platform/files.h"
+#include "testsupport/planted_files.h"
+#include "testsupport/temp_program_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel {
+namespace {
+
+LockRetry no_wait()
+{
+    LockRetry retry;
+    retry.tries = 2;
+    retry.sleep = [](std::chrono::milliseconds) {};
+    return retry;
+}
+
+// What is planted under a name of the group.
+struct Plant {
+    const char* label;
+    std::function<void(const QString& path, const test::OutsideFolder& outside)> plant;
+};
+
+void PrintTo(const Plant& plant, std::ostream* os)
+{
+    *os << plant.label;
+}
+
+const Plant plants[] = {
+    {"LinkToAFileOutside",
+        [](const QString& path, const test::OutsideFolder& outside) {
+            test::plant_link(path, outside.target());
+        }},
+    {"LinkToANameOutsideThatDoesNotExist",
+        [](const QString& path, const test::OutsideFolder& outside) {
+            test::plant_link(path, outside.missing_target());
+        }},
+    {"Fifo", [](const QString& path, const test::OutsideFolder&) { test::plant_fifo(path); }},
+    {"Folder", [](const QString& path, const test::OutsideFolder&) { QDir().mkpath(path); }},
+};
+
+class PlantedGroupFile : public ::testing::TestWithParam<Plant> {
+protected:
+    void SetUp() override { GetParam().plant(dir.file(u"cm1.lec"_s), outside); }
+    GroupFile group() const { return GroupFile(dir.file(u"cm1.lec"_s), no_wait()); }
+
+    test::TempProgramDir dir;
+    test::OutsideFolder outside;
+};
+
+TEST_P(PlantedGroupFile, IsNeitherReadAsPupilsNorWrittenNorReplaced)
+{
+    EXPECT_EQ(count_group_records(dir.file(u"cm1.lec"_s)), -1);
+    EXPECT_FALSE(group().read_all().has_value());
+    EXPECT_FALSE(group().read(1).has_value());
+    EXPECT_TRUE(group().list_names().isEmpty());
+    EXPECT_FALSE(group().name_exists(u"Ce fichier est hors "_s));
+
+    GroupFile writer = group();
+    const PupilRecord anne = new_pupil_record(u"Anne"_s);
+    EXPECT_EQ(writer.append(anne), GroupOutcome::file_error);
+    EXPECT_EQ(writer.write(1, anne), GroupOutcome::file_error);
+    EXPECT_EQ(writer.update(anne, true), GroupOutcome::file_error);
+    EXPECT_EQ(writer.remove_record(u"Anne"_s), GroupOutcome::file_error);
+
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_TRUE(files::exists(dir.file(u"cm1.lec"_s))) << "the planted thing stays as it is";
+    EXPECT_FALSE(files::is_file(dir.file(u"cm1.lec"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedGroupFile, ::testing::ValuesIn(plants),
+    [](const ::testing::TestParamInfo<Plant>& param) { return std::string(param.param.label); });
+
+class PlantedProgressionFile : public ::testing::TestWithParam<Plant> {
+protected:
+    test::TempProgramDir dir;
+    test::OutsideFolder outside;
+};
+
+TEST_P(PlantedProgressionFile, GetsNoPointAndNothingOutsideChanges)
+{
+    GetParam().plant(dir.file(u"cm1.pro"_s), outside);
+    EXPECT_EQ(append_progression_point(progression_file_path(dir.path(), u"cm1.lec"_s),
+                  progression_point(u"Anne"_s, 40, u"cm1.lec"_s), no_wait()),
+        GroupOutcome::file_error);
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_FALSE(files::is_file(dir.file(u"cm1.pro"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedProgressionFile, ::testing::ValuesIn(plants),
+    [](const ::testing::TestParamInfo<Plant>& param) { return std::string(param.param.label); });
+
+TEST(HardLinkedGroupFiles, AreNeverWrittenInPlace)
+{
+    test::TempProgramDir dir;
+    test::OutsideFolder outside;
+    test::plant_hard_link(dir.file(u"cm1.lec"_s), outside.target());
+    test::plant_hard_link(dir.file(u"cm1.pro"_s), outside.target());
+    GroupFile group(dir.file(u"cm1.lec"_s), no_wait());
+    const PupilRecord anne = new_pupil_record(u"Anne"_s);
+    EXPECT_EQ(group.append(anne), GroupOutcome::file_error);
+    EXPECT_EQ(group.update(anne, true), GroupOutcome::file_error);
+    EXPECT_EQ(append_progression_point(dir.file(u"cm1.pro"_s),
+                  progression_point(u"Anne"_s, 40, u"cm1.lec"_s), no_wait()),
+        GroupOutcome::file_error);
+    EXPECT_TRUE(outside.unchanged());
+}
+
+} // namespace
+} // namespace dorvel
