@@ -39,8 +39,8 @@ int count_series_items(QStringView text)
 
 std::optional<int> count_series_file_items(const QString& program_dir)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(files::resolve(program_dir, identical_series_file.toString()));
+    const std::optional<QByteArray> bytes = files::read_all(
+        files::resolve(program_dir, identical_series_file.toString()), identical_series_max_bytes);
     if (!bytes)
         return std::nullopt;
     return count_series_items(cp1252::decode(*bytes));

@@ -25,6 +25,9 @@ namespace dorvel {
 inline constexpr QStringView identical_series_file = u"discrim.lim";
 // The game draws six distinct series per screen.
 inline constexpr int identical_series_minimum = 6;
+// The longest series file that is read (tens of thousands of series); a longer one, or
+// one that is not a regular file, cannot be read.
+inline constexpr qint64 identical_series_max_bytes = 1024 * 1024;
 
 // The items of the text of an identical-words series file, as laid out above; never negative.
 int count_series_items(QStringView text);

@@ -32,12 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + u"installation.dat"_s;
     fuzz::put_file(path, bytes);
-    FUZZ_CHECK(read_installation_settings(dir) == settings);
-    FUZZ_CHECK(*files::read_all(path) == bytes);
+    FUZZ_CHECK(read_installation_settings(dir)
+        == (bytes.size() <= installation_file_max_bytes ? settings : InstallationSettings {}));
+    FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
 
     // A missing file is created with the defaults.
     fuzz::remove_file(path);
     FUZZ_CHECK(read_installation_settings(dir) == InstallationSettings {});
-    FUZZ_CHECK(decode_installation_settings(*files::read_all(path)) == InstallationSettings {});
+    FUZZ_CHECK(
+        decode_installation_settings(*files::read_all(path, 1 << 30)) == InstallationSettings {});
     return 0;
 }

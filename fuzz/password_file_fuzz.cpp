@@ -88,15 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + u"pw.dat"_s;
     fuzz::put_file(path, bytes);
-    FUZZ_CHECK(read_password_code(dir, default_code) == read);
-    FUZZ_CHECK(read_password_file(dir, default_code) == teacher);
+    // A file past the cap is damaged: never read, the default instead.
+    const bool fits = bytes.size() <= settings_file_max_bytes;
+    const std::int32_t read_from_file = fits ? read : default_code;
+    const TeacherPassword teacher_from_file = fits ? teacher : TeacherPassword {default_code, {}};
+    FUZZ_CHECK(read_password_code(dir, default_code) == read_from_file);
+    FUZZ_CHECK(read_password_file(dir, default_code) == teacher_from_file);
     const bool stored = write_password_code(dir, code);
     FUZZ_CHECK(stored == (code > 0));
-    FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read));
-    FUZZ_CHECK(
-        read_password_file(dir, default_code) == (stored ? TeacherPassword {code, {}} : teacher));
+    FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read_from_file));
+    FUZZ_CHECK(read_password_file(dir, default_code)
+        == (stored ? TeacherPassword {code, {}} : teacher_from_file));
     if (!stored)
-        FUZZ_CHECK(*files::read_all(path) == bytes);
+        FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
     FUZZ_CHECK(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
         == QStringList {u"pw.dat"_s});
     fuzz::remove_file(path);

@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + (size % 2 ? u"DISCRIM.LIM"_s : identical_series_file.toString());
     fuzz::put_file(path, bytes);
-    FUZZ_CHECK(count_series_file_items(dir) == items);
-    FUZZ_CHECK(*files::read_all(path) == bytes);
+    FUZZ_CHECK(count_series_file_items(dir)
+        == (bytes.size() <= identical_series_max_bytes ? std::optional<int>(items) : std::nullopt));
+    FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
     fuzz::remove_file(path);
     FUZZ_CHECK(!count_series_file_items(dir));
     return 0;

@@ -8,7 +8,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -399,11 +398,6 @@ std::optional<QByteArray> read_all(const QString& path, qint64 max_bytes, FilePr
     if (read.problem != FileProblem::none)
         return std::nullopt;
     return std::move(read.bytes);
-}
-
-std::optional<QByteArray> read_all(const QString& path)
-{
-    return read_all(path, std::numeric_limits<qsizetype>::max() - 1);
 }
 
 bool write_atomically(

@@ -103,7 +103,6 @@ FileRead read_file(const QString& path, qint64 max_bytes);
 // a longer file).
 std::optional<QByteArray> read_all(
     const QString& path, qint64 max_bytes, FileProblem* problem = nullptr);
-std::optional<QByteArray> read_all(const QString& path); // TEMPORARY uncapped
 
 // Whole-file write that replaces the target atomically: a new file "<target>.XXXXXX" (six
 // letters or digits) is created with O_EXCL in the same folder, written unbuffered (so a

@@ -12,6 +12,8 @@ namespace dorvel {
 namespace {
 
 constexpr int max_figure_speed = 30000;
+// The longest series file that is read, as the identical-words game reads it.
+constexpr qint64 max_series_file_bytes = 1024 * 1024;
 constexpr int max_figure_efficiency = 300;
 
 QString capped(std::int32_t value, std::int32_t cap)
@@ -158,9 +160,7 @@ RowStart row_start(int row, const RowStartInput& input)
 
 std::optional<int> count_series_lines(const QString& path)
 {
-    if (files::is_dir(path))
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, max_series_file_bytes);
     if (!bytes)
         return std::nullopt;
     int lines = 0;

@@ -60,7 +60,7 @@ InstallationSettings read_installation_settings(const QString& program_dir)
         files::write_atomically(path, encode_installation_settings(defaults));
         return defaults;
     }
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, installation_file_max_bytes);
     return bytes ? decode_installation_settings(*bytes) : InstallationSettings {};
 }
 

@@ -27,6 +27,9 @@
 namespace dorvel {
 
 inline constexpr QStringView installation_file_name = u"installation.dat";
+// The longest installation.dat that is read (its own lines and an administrator's
+// comments); a longer file, or one that is not a regular file, gives the defaults.
+inline constexpr qint64 installation_file_max_bytes = 64 * 1024;
 
 struct InstallationSettings {
     std::int32_t default_password_code = 15806;

@@ -97,8 +97,8 @@ std::int32_t decode_password_code(QByteArrayView bytes, std::int32_t default_cod
 
 std::int32_t read_password_code(const QString& program_dir, std::int32_t default_code)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, password_file_name));
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, password_file_name), settings_file_max_bytes);
     return bytes ? decode_password_code(*bytes, default_code) : default_code;
 }
 
@@ -134,8 +134,8 @@ TeacherPassword decode_teacher_password(QByteArrayView bytes, std::int32_t defau
 
 TeacherPassword read_password_file(const QString& program_dir, std::int32_t default_code)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, password_file_name));
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, password_file_name), settings_file_max_bytes);
     return bytes ? decode_teacher_password(*bytes, default_code)
                  : TeacherPassword {default_code, {}};
 }

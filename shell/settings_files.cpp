@@ -92,8 +92,8 @@ void decode_preferences(QByteArrayView bytes, ProgramState& state)
 
 SettingsSource read_preferences(const QString& program_dir, ProgramState& state)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, preferences_file_name));
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, preferences_file_name), settings_file_max_bytes);
     if (!bytes || bytes->isEmpty()) {
         apply_default_preferences(state);
         return SettingsSource::defaults;
@@ -135,7 +135,7 @@ std::int16_t read_one_number_file(const QString& path)
         files::create_empty_if_missing(path);
         return 0;
     }
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, settings_file_max_bytes);
     return bytes ? decode_one_number(*bytes) : std::int16_t {0};
 }
 
@@ -187,7 +187,7 @@ void read_default_group(const QString& program_dir, ProgramState& state)
         state.default_group = unknown_group.toString();
         return;
     }
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, settings_file_max_bytes);
     state.default_group = bytes ? decode_default_group(*bytes) : unknown_group.toString();
     files::set_hidden(path);
 }

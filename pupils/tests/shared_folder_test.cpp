@@ -3,6 +3,7 @@
 // waited on, and nothing outside the program directory changes.
 #include "pupils/group_file.h"
 #include "pupils/progression_record.h"
+#include "pupils/results_view.h"
 
 #include "platform/files.h"
 #include "testsupport/planted_files.h"
@@ -101,6 +102,15 @@ TEST_P(PlantedProgressionFile, GetsNoPointAndNothingOutsideChanges)
 
 INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedProgressionFile, ::testing::ValuesIn(plants),
     [](const ::testing::TestParamInfo<Plant>& param) { return std::string(param.param.label); });
+
+TEST_P(PlantedProgressionFile, TheResultsWindowCountsNoSeriesInAPlantedSeriesFile)
+{
+    GetParam().plant(dir.file(u"discrim.lim"_s), outside);
+    EXPECT_EQ(count_series_lines(dir.file(u"discrim.lim"_s)), std::nullopt);
+    test::plant_sparse_file(dir.file(u"grand.lim"_s), qint64(4) << 30);
+    EXPECT_EQ(count_series_lines(dir.file(u"grand.lim"_s)), std::nullopt);
+    EXPECT_TRUE(outside.unchanged());
+}
 
 TEST(HardLinkedGroupFiles, AreNeverWrittenInPlace)
 {

@@ -11,6 +11,7 @@
 #include "testsupport/temp_program_dir.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ namespace {
 struct Plant {
     const char* label;
     std::function<void(const QString& path, const test::OutsideFolder& outside)> plant;
+    // A regular file, only too large to be read: the program may replace it whole.
+    bool replaceable = false;
 };
 
 // A settings file: whether its reader fell back to the defaults, and its writer (when the
@@ -60,6 +63,11 @@ const Plant plants[] = {
             test::plant_link(path, u"/dev/zero"_s);
         }},
     {"Fifo", [](const QString& path, const test::OutsideFolder&) { test::plant_fifo(path); }},
+    {"FourGigabytes",
+        [](const QString& path, const test::OutsideFolder&) {
+            test::plant_sparse_file(path, qint64(4) << 30);
+        },
+        true},
 };
 
 // What a refused write says, or nothing when the write went through.
@@ -164,15 +172,24 @@ TEST_P(PlantedSettingsFile, ReadsAsTheDefaultsAndIsNeverWrittenThrough)
     EXPECT_TRUE(file.reads_defaults(dir.path()));
     if (file.refused_write) {
         const std::optional<QString> refused = file.refused_write(dir.path());
-        ASSERT_TRUE(refused.has_value()) << "written through what was planted";
-        const QString expected = u"Impossible d'enregistrer "_s + file.name
-            + u" : ce n'est pas un fichier ordinaire (lien, tube ou périphérique)."_s;
-        EXPECT_EQ(refused->toStdString(), expected.toStdString());
+        if (plant.replaceable) {
+            // A file too large to read is no link: the new content replaces it whole.
+            EXPECT_FALSE(refused.has_value());
+            EXPECT_LT(QFileInfo(dir.file(file.name)).size(), 1024);
+            EXPECT_FALSE(file.reads_defaults(dir.path()));
+        } else {
+            ASSERT_TRUE(refused.has_value()) << "written through what was planted";
+            const QString expected = u"Impossible d'enregistrer "_s + file.name
+                + u" : ce n'est pas un fichier ordinaire (lien, tube ou périphérique)."_s;
+            EXPECT_EQ(refused->toStdString(), expected.toStdString());
+        }
     }
-    // Read again after the refused write: still the defaults, and nothing created beside.
-    EXPECT_TRUE(file.reads_defaults(dir.path()));
+    if (!plant.replaceable) {
+        // Read again after the refused write: still the defaults.
+        EXPECT_TRUE(file.reads_defaults(dir.path()));
+        EXPECT_FALSE(files::is_file(dir.file(file.name))) << "the planted thing stays as it is";
+    }
     EXPECT_TRUE(outside.unchanged());
-    EXPECT_FALSE(files::is_file(dir.file(file.name))) << "the planted thing stays as it is";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
         QStringList {file.name});
 }
