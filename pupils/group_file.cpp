@@ -109,6 +109,18 @@ GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& rec
     return GroupOutcome::done;
 }
 
+// Writes the record after every record the file holds. A write cut short (a full disk)
+// would leave part of a record, its name included, at the end: the file is cut back to its
+// old length, so that nothing was changed when the caller says so.
+GroupOutcome append_to(RecordFile& file, const PupilRecord& record)
+{
+    const qint64 length = file.length();
+    const GroupOutcome written = write_at(file, records_held(length) + 1, record);
+    if (written != GroupOutcome::done && !file.truncate(length))
+        return GroupOutcome::torn;
+    return written;
+}
+
 } // namespace
 
 std::int32_t count_group_records(const QString& path)
@@ -205,7 +217,7 @@ GroupOutcome GroupFile::append(const PupilRecord& record)
     RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
     if (!file.open())
         return GroupOutcome::file_error;
-    return write_at(file, records_held(file.length()) + 1, record);
+    return append_to(file, record);
 }
 
 GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missing)
@@ -223,7 +235,7 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
         return GroupOutcome::not_found;
     if (is_nameless(record))
         return GroupOutcome::empty_name;
-    return write_at(file, records_held(file.length()) + 1, record);
+    return append_to(file, record);
 }
 
 GroupOutcome GroupFile::remove_record(const QString& name)

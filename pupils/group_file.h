@@ -32,7 +32,9 @@ enum class GroupOutcome {
     not_found,  // no record bears that name; nothing was written
     empty_name, // a record without a name is never appended; nothing was written
     locked,     // another station kept the group file locked; nothing was written
-    file_error, // the file could not be opened, read or written
+    file_error, // the file could not be opened, read or written; nothing was changed
+    torn,       // an append was cut short and could not be undone: the file ends with part
+                // of a record
 };
 
 // How long an update waits for another station's lock on the group file.
@@ -70,7 +72,8 @@ public:
     GroupOutcome write(qint64 record_no, const PupilRecord& record);
     // Writes the record after every record the file holds, a cut-short last one
     // included. A record without a name (all spaces, or beginning with NUL) is not
-    // appended.
+    // appended. A write cut short (a full disk) is undone: the file is cut back to its
+    // old length, and file_error means nothing changed.
     GroupOutcome append(const PupilRecord& record);
     // Writes the whole record over the first record that bears its name; not_found when
     // there is none, unless append_when_missing, which appends it instead (under the

@@ -88,8 +88,12 @@ GroupOutcome append_progression_point(
     }
     if (!lock.held())
         return GroupOutcome::locked;
-    if (!file.write(file.whole_records() + 1, encode_progression_record(point)) || !file.flush())
+    const qint64 length = file.length();
+    if (!file.write(file.whole_records() + 1, encode_progression_record(point)) || !file.flush()) {
+        // A point cut short by a full disk is not left behind.
+        file.truncate(length);
         return GroupOutcome::file_error;
+    }
     return GroupOutcome::done;
 }
 

@@ -34,11 +34,14 @@ void release_flag(PupilSession& s)
 }
 
 // The message for a refused change of the group file, from a pupil's or a teacher's point
-// of view.
-void tell_group_failure(
-    Prompter& prompter, GroupOutcome outcome, const QString& busy, const QString& unwritable)
+// of view; a write cut short that could not be undone is told as what it left.
+void tell_group_failure(const PupilTexts& t, Prompter& prompter, GroupOutcome outcome,
+    const QString& busy, const QString& unwritable)
 {
-    prompter.inform(outcome == GroupOutcome::locked ? busy : unwritable, Icon::Exclamation);
+    const QString& text = outcome == GroupOutcome::locked ? busy
+        : outcome == GroupOutcome::torn                   ? t.group_torn
+                                                          : unwritable;
+    prompter.inform(text, Icon::Exclamation);
 }
 
 QString name_check_message(NameCheck check, const PupilTexts& t)
@@ -202,7 +205,7 @@ SaveOutcome save_results(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
     if (written != GroupOutcome::done) {
         // The pupil goes on working with the results in memory and keeps the flag.
         forget_name();
-        tell_group_failure(prompter, written, t.group_busy, t.group_unwritable);
+        tell_group_failure(t, prompter, written, t.group_busy, t.group_unwritable);
         return SaveOutcome::failed;
     }
     s.pupil_name = s.pupil.name;
@@ -289,7 +292,7 @@ AddedPupil add_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
 
     const GroupOutcome appended = group.append(new_pupil_record(*name));
     if (appended != GroupOutcome::done) {
-        tell_group_failure(prompter, appended, t.list_busy, t.list_unwritable);
+        tell_group_failure(t, prompter, appended, t.list_busy, t.list_unwritable);
         return {ListChange::failed, {}};
     }
     s.pupil_count = static_cast<std::int16_t>(std::min<int>(s.pupil_count + 1, INT16_MAX));
@@ -331,7 +334,7 @@ ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, c
         else
             outcome = ListChange::failed;
         if (outcome == ListChange::failed)
-            tell_group_failure(prompter, removed, t.list_busy, t.list_unwritable);
+            tell_group_failure(t, prompter, removed, t.list_busy, t.list_unwritable);
         const QStringList names = group.list_names();
         s.pupil_count = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
         if (s.pupil_count == 0)

@@ -49,6 +49,9 @@ struct PupilTexts {
         "instant.");
     QString list_unwritable
         = QStringLiteral("Le fichier du groupe ne peut pas être écrit : rien n'a été changé.");
+    QString group_torn = QStringLiteral(
+        "Le fichier du groupe n'a pas pu être écrit en entier (le disque est peut-être plein) : "
+        "il se termine par un élève incomplet. Préviens ton professeur.");
     QString name_unsafe = QStringLiteral(
         "Ce nom ne peut pas être enregistré : il ne doit contenir aucun des signes / \\ : * ? "
         "\" < > | ni deux points qui se suivent (..), ni commencer par = + - ou @.");

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,30 @@ void plant_sparse_file(const QString& path, qint64 size)
         ADD_FAILURE() << "cannot plant a file of " << size << " bytes at " << path.toStdString();
     if (fd >= 0)
         ::close(fd);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 max_bytes)
+{
+    rlimit saved {};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        ADD_FAILURE() << "cannot read the file size limit";
+    saved_current_ = static_cast<qint64>(saved.rlim_cur);
+    saved_max_ = static_cast<qint64>(saved.rlim_max);
+    // Past the limit the system sends SIGXFSZ, which would end the test.
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(max_bytes);
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+        ADD_FAILURE() << "cannot set the file size limit";
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit saved {};
+    saved.rlim_cur = static_cast<rlim_t>(saved_current_);
+    saved.rlim_max = static_cast<rlim_t>(saved_max_);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, saved_handler_);
 }
 
 } // namespace dorvel::test

@@ -41,4 +41,19 @@ void plant_fifo(const QString& path);
 // A sparse file of that size: no disk space is used, but its length is what a reader sees.
 void plant_sparse_file(const QString& path, qint64 size);
 
+// A full disk, as the writes of this process see it while the object lives: no file can
+// grow past max_bytes (a write that would is cut short there, then fails).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 max_bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 saved_current_ = 0;
+    qint64 saved_max_ = 0;
+    void (*saved_handler_)(int) = nullptr;
+};
+
 } // namespace dorvel::test
