@@ -28,6 +28,13 @@ bool opened(RecordFile& file)
     return file.open() || file.open_read_only();
 }
 
+// Why an update could not open the group file.
+GroupOutcome open_failure(const RecordFile& file)
+{
+    return file.problem() == files::FileProblem::too_large ? GroupOutcome::too_large
+                                                           : GroupOutcome::file_error;
+}
+
 bool is_nameless(const PupilRecord& record)
 {
     return record.name.trimmed().isEmpty() || record.name.startsWith(QChar(u'\0'));
@@ -115,6 +122,8 @@ GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& rec
 GroupOutcome append_to(RecordFile& file, const PupilRecord& record)
 {
     const qint64 length = file.length();
+    if (records_held(length) >= max_group_records)
+        return GroupOutcome::too_large;
     const GroupOutcome written = write_at(file, records_held(length) + 1, record);
     if (written != GroupOutcome::done && !file.truncate(length))
         return GroupOutcome::torn;
@@ -123,9 +132,22 @@ GroupOutcome append_to(RecordFile& file, const PupilRecord& record)
 
 } // namespace
 
+files::FileProblem group_file_problem(const QString& path)
+{
+    if (!files::exists(path))
+        return files::FileProblem::none;
+    if (files::is_dir(path))
+        return files::FileProblem::folder;
+    if (!files::is_file(path))
+        return files::FileProblem::not_a_file;
+    RecordFile file(path, pupil_record_size, max_group_bytes);
+    return file.length() > max_group_bytes ? files::FileProblem::too_large
+                                           : files::FileProblem::none;
+}
+
 std::int32_t count_group_records(const QString& path)
 {
-    RecordFile file(path, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path, pupil_record_size, max_group_bytes);
     if (!file.open())
         return -1;
     const double records = static_cast<double>(file.length()) / pupil_record_size;
@@ -146,7 +168,7 @@ std::int32_t GroupFile::count() const
 
 std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 {
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!opened(file))
         return std::nullopt;
     return decode_pupil_record(file.read(record_no));
@@ -154,7 +176,7 @@ std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 
 std::optional<QList<PupilRecord>> GroupFile::read_all() const
 {
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!opened(file))
         return std::nullopt;
     QList<PupilRecord> records;
@@ -166,7 +188,7 @@ std::optional<QList<PupilRecord>> GroupFile::read_all() const
 
 std::optional<qint64> GroupFile::find_by_name(const QString& name) const
 {
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!opened(file))
         return std::nullopt;
     return find_in(file, encode_pupil_name(name));
@@ -179,7 +201,7 @@ bool GroupFile::name_exists(const QString& name) const
 
 QStringList GroupFile::list_names() const
 {
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     QStringList names;
     if (!opened(file))
         return names;
@@ -196,13 +218,15 @@ GroupOutcome GroupFile::write(qint64 record_no, const PupilRecord& record)
 {
     if (record_no < 1)
         return GroupOutcome::file_error;
+    if (record_no > max_group_records)
+        return GroupOutcome::too_large;
     GroupOutcome failure = GroupOutcome::done;
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     return write_at(file, record_no, record);
 }
 
@@ -214,9 +238,9 @@ GroupOutcome GroupFile::append(const PupilRecord& record)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     return append_to(file, record);
 }
 
@@ -226,9 +250,9 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     if (const auto at = find_in(file, encode_pupil_name(record.name)))
         return write_at(file, *at, record);
     if (!append_when_missing)
@@ -244,9 +268,9 @@ GroupOutcome GroupFile::remove_record(const QString& name)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size, RecordFile::no_cap);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     const QByteArray name_bytes = encode_pupil_name(name);
     const qint64 n = records_held(file.length());
     QByteArray kept;

@@ -40,6 +40,7 @@ void tell_group_failure(const PupilTexts& t, Prompter& prompter, GroupOutcome ou
 {
     const QString& text = outcome == GroupOutcome::locked ? busy
         : outcome == GroupOutcome::torn                   ? t.group_torn
+        : outcome == GroupOutcome::too_large              ? t.group_full
                                                           : unwritable;
     prompter.inform(text, Icon::Exclamation);
 }
@@ -237,6 +238,16 @@ std::optional<QStringList> open_pupil_list(PupilSession& s, const PupilTexts& t,
         return std::nullopt;
     release_flag(s);
     reset_to_new_pupil(s, t);
+    switch (group_file_problem(group_file_path(s))) {
+    case files::FileProblem::none:
+        break;
+    case files::FileProblem::too_large:
+        p.prompter.inform(t.group_too_large, Icon::Exclamation);
+        return std::nullopt;
+    default:
+        p.prompter.inform(t.group_not_a_file, Icon::Exclamation);
+        return std::nullopt;
+    }
     const QStringList names = group_of(s).list_names();
     s.pupil_count = static_cast<std::int16_t>(std::min<qsizetype>(names.size(), INT16_MAX));
     return names;
