@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "platform/numbers.h"
+#include "pupils/group_library.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -176,7 +177,7 @@ bool write_identical_list_option(const QString& program_dir, std::int16_t value,
 QString decode_default_group(QByteArrayView bytes)
 {
     const QString name = first_item(bytes);
-    return files::is_plain_file_name(name) ? name : unknown_group.toString();
+    return is_group_file_name(name) ? name : unknown_group.toString();
 }
 
 void read_default_group(const QString& program_dir, ProgramState& state)
@@ -194,8 +195,8 @@ void read_default_group(const QString& program_dir, ProgramState& state)
 
 bool can_store_default_group(const QString& name)
 {
-    return files::is_plain_file_name(name) && name == name.trimmed()
-        && !name.contains(QLatin1Char('"')) && cp1252::can_encode(name);
+    return is_group_file_name(name) && name == name.trimmed() && !name.contains(QLatin1Char('"'))
+        && cp1252::can_encode(name);
 }
 
 QByteArray encode_default_group(const QString& name)

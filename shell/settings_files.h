@@ -30,9 +30,12 @@
 //
 // defaut.dat (default_group): one line, the group file name then CR LF ("cm1.lec\r\n"); a
 // name holding a comma is written between double quotes so that it reads back whole. The
-// first item of the file is the name; an empty item, or one that is not a plain file name
-// (a path, "..", a folder separator), gives "inconnue.lec", since the name becomes part of
-// a path. A missing file gives "inconnue.lec" and is created empty.
+// first item of the file is the name; an empty item, or one that is not a group file name
+// (is_group_file_name: a plain file name ending in ".lec" in any letter case, at most 60
+// characters before it; never a path, "..", a folder separator, nor another file of the
+// program directory such as intro.txt), gives "inconnue.lec", since the name becomes part
+// of a path and the group file is written. A missing file gives "inconnue.lec" and is
+// created empty.
 //
 // The four files are Windows-1252 text; the fixed names are found in any letter case. A
 // file longer than settings_file_max_bytes, or that is not a regular file, reads as missing

@@ -1,4 +1,5 @@
 // In-use flags between stations that share one program directory.
+#include "pupils/group_library.h"
 #include "pupils/pupil_flags.h"
 #include "pupils/tests/fixtures/flag_station.h"
 
@@ -330,6 +331,28 @@ INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedFlagTest,
     [](const ::testing::TestParamInfo<PlantedFlag>& param) {
         return std::string(param.param.label);
     });
+
+TEST_F(FlagTest, EveryGroupTheProgramTakesGivesFlagNamesTheFileSystemAccepts)
+{
+    const QString longest_group = QString(max_group_name_length, u'é') + u".LEC"_s;
+    ASSERT_TRUE(is_group_file_name(longest_group));
+    const QString pupil(20, u'É');
+    EXPECT_LE(flag_file_name(pupil, longest_group).toUtf8().size(), 255);
+    ASSERT_EQ(take_pupil_flag(holder(), dir.path(), pupil, longest_group), FlagOutcome::free);
+    EXPECT_TRUE(flag_is_held(flag_file_path(dir.path(), pupil, longest_group)));
+    release_pupil_flag(holder(), dir.path(), pupil, longest_group);
+
+    // A longer name (never taken from defaut.dat) is refused by the file system: the
+    // message says so, instead of blaming the flags folder.
+    const QString too_long = QString(80, u'é') + u".lec"_s;
+    EXPECT_FALSE(is_group_file_name(too_long));
+    QString error;
+    EXPECT_EQ(take_pupil_flag(holder(), dir.path(), pupil, too_long, &error), FlagOutcome::failed);
+    EXPECT_EQ(text(error),
+        "Cet élève ne peut pas être réservé : le nom de son fichier de réservation serait trop "
+        "long pour le système de fichiers (le nom du groupe est trop long).");
+    EXPECT_FALSE(held);
+}
 
 TEST_F(FlagTest, AMissingFlagsFolderIsMadeAgain)
 {

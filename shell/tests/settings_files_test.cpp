@@ -322,6 +322,19 @@ TEST(DefaultGroupFile, ReadsOnePlainFileNameOrFallsBackToTheUnknownGroup)
         {"a\\b.lec", u"inconnue.lec"_s},
         {"..", u"inconnue.lec"_s},
         {"/etc/passwd", u"inconnue.lec"_s},
+        // A group is a ".lec" file, in any letter case, and nothing else of the folder.
+        {"CM1.LEC\r\n", u"CM1.LEC"_s},
+        {"Ce2.Lec\r\n", u"Ce2.Lec"_s},
+        {"intro.txt\r\n", u"inconnue.lec"_s},
+        {"pw.dat\r\n", u"inconnue.lec"_s},
+        {"cm1.lec.bak\r\n", u"inconnue.lec"_s},
+        {"cm1\r\n", u"inconnue.lec"_s},
+        {".lec\r\n", u"inconnue.lec"_s},
+        {"...lec\r\n", u"inconnue.lec"_s},
+        // At most 60 characters before ".lec", so that every flag name of the group fits.
+        {QByteArray(60, '\xe9') + ".lec\r\n", QString(60, u'é') + u".lec"_s},
+        {QByteArray(61, '\xe9') + ".lec\r\n", u"inconnue.lec"_s},
+        {QByteArray(80, '\xe9') + ".lec\r\n", u"inconnue.lec"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.bytes.toStdString() + "\"");
@@ -365,8 +378,8 @@ TEST(DefaultGroupFile, WritesANameThatReadsBackWhole)
 
 TEST(DefaultGroupFile, RefusesANameThatWouldNotReadBackAndKeepsTheOldFile)
 {
-    const QString names[]
-        = {QString(), u"../cm1.lec"_s, u"a/b.lec"_s, u" cm1.lec"_s, u"\"cm1\".lec"_s, u"ā.lec"_s};
+    const QString names[] = {QString(), u"../cm1.lec"_s, u"a/b.lec"_s, u" cm1.lec"_s,
+        u"\"cm1\".lec"_s, u"ā.lec"_s, u"intro.txt"_s, u"cm1"_s, QString(61, u'é') + u".lec"_s};
     for (const QString& name : names) {
         SCOPED_TRACE(text(name));
         TempProgramDir dir;
