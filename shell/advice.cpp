@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,9 +88,10 @@ Advice advise(const PupilRecord& pupil, bool results_dirty, const InterfaceStrin
 
     a.efficiency = saturate_i32(int_floor(double(speed) * (double(comprehension) / 100.0) / 186.0));
     if (comprehension != 0 && speed != 0 && a.untouched != advice_count) {
-        a.speed_line = strings[Str::tu_lis_a_vitesse] + number_text(speed)
-            + strings[Str::mots_heure_reponses_justes] + number_text(comprehension)
-            + strings[Str::efficacite_est_de] + number_text(a.efficiency);
+        // A damaged record's negative figures show 0, as in the results window.
+        a.speed_line = strings[Str::tu_lis_a_vitesse] + number_text(std::max(speed, 0))
+            + strings[Str::mots_heure_reponses_justes] + number_text(std::max(comprehension, 0))
+            + strings[Str::efficacite_est_de] + number_text(std::max(a.efficiency, 0));
     }
     return a;
 }

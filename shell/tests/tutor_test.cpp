@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
@@ -225,6 +227,21 @@ TEST(Advice, TheSpeedLineAndTheRecomputedEfficiency)
 
     // A first training says nothing of speed even with figures.
     EXPECT_TRUE(advise(pupil_with({}, 25000, 80), false, strings()).speed_line.isEmpty());
+}
+
+TEST(Advice, ADamagedRecordsNegativeFiguresShowAsZero)
+{
+    const Advice a = advise(pupil_with({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+                                std::numeric_limits<std::int32_t>::min(), 80, 3),
+        false, strings());
+    EXPECT_EQ(text(a.speed_line),
+        "Tu lis à une vitesse de  0 mots/heure et tes réponses sont justes à  80% . Ton "
+        "efficacité est de  0");
+    const Advice b = advise(
+        pupil_with({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 25000, -7, 3), false, strings());
+    EXPECT_EQ(text(b.speed_line),
+        "Tu lis à une vitesse de  25000 mots/heure et tes réponses sont justes à  0% . Ton "
+        "efficacité est de  0");
 }
 
 TEST(Advice, EverySlotDoneAHundredTimesLeavesNothingToPropose)
