@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -209,6 +211,41 @@ TEST_F(FilesTest, ListingsShowOnlyRegularFiles)
     test::plant_link(dir.file(u"ailleurs"_s), outside.path());
     EXPECT_FALSE(files::is_dir(dir.file(u"ailleurs"_s))) << "a link to a folder is not one";
     EXPECT_TRUE(files::is_dir(dir.file(u"dossier.txt"_s)));
+}
+
+// A name written in Windows-1252 by another system (a share, an old station) is not valid
+// UTF-8: it is listed as its Windows-1252 letters, and found again by them.
+TEST_F(FilesTest, NamesStoredInWindows1252AreListedAndFoundAgain)
+{
+    const auto create = [&](const QByteArray& native_name, const QByteArray& content) {
+        const QByteArray path = QFile::encodeName(dir.path()) + native_name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << native_name.toStdString();
+        ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+        ::close(fd);
+    };
+    create("caf\xe9.txt", "Le caf\xe9 est chaud.");
+    create("\xc9T\xc9.TXT", "L'\xe9t\xe9.");
+    create("\xc3\xa9l\xc3\xa8ve.txt", "UTF-8."); // "élève.txt" in UTF-8
+    QDir(dir.path()).mkdir(QString::fromLatin1("dossier \xe0 part"));
+
+    EXPECT_EQ(files::list_matching(dir.path(), u"*.txt"_s),
+        (QStringList {u"café.txt"_s, u"élève.txt"_s, u"ÉTÉ.TXT"_s}));
+    EXPECT_EQ(files::read_all(dir.file(u"café.txt"_s), 100), QByteArray("Le caf\xe9 est chaud."));
+    EXPECT_TRUE(files::is_file(dir.file(u"ÉTÉ.TXT"_s)));
+    EXPECT_EQ(files::resolve(dir.path(), u"été.txt"_s), dir.file(u"ÉTÉ.TXT"_s));
+    EXPECT_EQ(files::read_all(dir.file(u"élève.txt"_s), 100), QByteArray("UTF-8."));
+
+    // A replace writes over the file of that very name, not a new one beside it.
+    ASSERT_TRUE(files::write_atomically(dir.file(u"café.txt"_s), "Nouveau."));
+    EXPECT_EQ(files::read_all(dir.file(u"café.txt"_s), 100), QByteArray("Nouveau."));
+    EXPECT_EQ(files::list_matching(dir.path(), u"caf*"_s), QStringList {u"café.txt"_s});
+    EXPECT_EQ(
+        files::native_name(dir.file(u"café.txt"_s)), QFile::encodeName(dir.path()) + "caf\xe9.txt");
+    // Folders too, and a name that exists in neither form is kept in UTF-8.
+    EXPECT_TRUE(files::is_dir(dir.file(u"dossier à part"_s)));
+    EXPECT_EQ(files::native_name(dir.file(u"absent é.txt"_s)),
+        QFile::encodeName(dir.file(u"absent é.txt"_s)));
 }
 
 TEST(FileNames, PlainFileNames)

@@ -4,12 +4,18 @@
 #include "text/text_document.h"
 #include "text/text_file.h"
 
+#include "platform/files.h"
 #include "testsupport/planted_files.h"
 #include "testsupport/temp_program_dir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +79,28 @@ INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedTextFile,
     [](const ::testing::TestParamInfo<PlantedText>& param) {
         return std::string(param.param.label);
     });
+
+// A library folder filled from a system that writes names in Windows-1252: its texts are
+// listed by their letters and open as the library opens them.
+TEST(LibraryNames, TextsNamedInWindows1252AreListedAndOpen)
+{
+    test::TempProgramDir dir;
+    const QString library = dir.file(u"cm1/"_s);
+    dir.write(u"cm1/loup.txt"_s, "Le loup dort.");
+    // The name is made of its bytes, as the other system wrote them.
+    const QByteArray native = QFile::encodeName(library) + "for\xeat.txt";
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray text = "La for\xeat est sombre.";
+    ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+    ::close(fd);
+
+    const QStringList listed = files::list_matching(library, u"*.txt"_s);
+    EXPECT_EQ(listed, (QStringList {u"forêt.txt"_s, u"loup.txt"_s}));
+    const TextRead read = read_text_file(library + listed.value(0));
+    EXPECT_EQ(read.status, TextReadStatus::ok_short);
+    EXPECT_EQ(read.content, u"La forêt est sombre."_s);
+}
 
 } // namespace
 } // namespace dorvel
