@@ -136,7 +136,7 @@ const SettingsFile settings_files[] = {
         }},
     {"Password", password_file_name.toString(),
         [](const QString& dir) {
-            return read_password_file(dir, 4242) == TeacherPassword {4242, {}};
+            return read_password_file(dir, {4242, {}}) == TeacherPassword {4242, {}};
         },
         [](const QString& dir) {
             QString error;

@@ -124,7 +124,7 @@ std::vector<Rewrite> rewrites()
             [](const QString& dir) { return write_password_hash(dir, u"secret").has_value(); },
             encode_password_code(15806), {},
             [](const QByteArray& content) {
-                const TeacherPassword read = decode_teacher_password(content, -1);
+                const TeacherPassword read = decode_teacher_password(content, {});
                 return content.endsWith("\r\n") && encode_password_hash(read.hash) == content
                     && password_accepts(read, u"secret");
             }},
