@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "pupils/group_library.h"
 #include "shell/settings_files.h"
 
 #include <QDir>
@@ -129,8 +130,10 @@ void check_one_number(QByteArrayView bytes, bool through_files)
 void check_default_group(QByteArrayView bytes, const QString& typed, bool through_files)
 {
     const QString name = decode_default_group(bytes);
-    // The name becomes part of a path: never a folder, never out of the program directory.
+    // The name becomes part of a path: never a folder, never out of the program directory,
+    // always a group file whose flag names fit.
     FUZZ_CHECK(files::is_plain_file_name(name));
+    FUZZ_CHECK(is_group_file_name(name));
     FUZZ_CHECK(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
     if (name != unknown_group)
         FUZZ_CHECK(name == first_item(bytes));
