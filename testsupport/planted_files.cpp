@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -101,6 +102,34 @@ void plant_sparse_file(const QString& path, qint64 size)
         ADD_FAILURE() << "cannot plant a file of " << size << " bytes at " << path.toStdString();
     if (fd >= 0)
         ::close(fd);
+}
+
+FifoWatch::FifoWatch(const QStringList& fifos)
+    : fifos_(fifos)
+{
+    QList<QByteArray> paths;
+    for (const QString& fifo : fifos_)
+        paths.append(native(fifo));
+    thread_ = std::thread([this, paths]() {
+        while (!stop_.load()) {
+            for (const QByteArray& path : paths) {
+                // Opening the writing end without waiting succeeds only while a reader
+                // has the FIFO open; the close then gives that reader its end of file.
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    ++met_;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+}
+
+FifoWatch::~FifoWatch()
+{
+    stop_.store(true);
+    thread_.join();
 }
 
 FileSizeLimit::FileSizeLimit(qint64 max_bytes)

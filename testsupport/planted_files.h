@@ -6,9 +6,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace dorvel::test {
 
@@ -40,6 +44,26 @@ void plant_hard_link(const QString& path, const QString& target);
 void plant_fifo(const QString& path);
 // A sparse file of that size: no disk space is used, but its length is what a reader sees.
 void plant_sparse_file(const QString& path, qint64 size);
+
+// Stands for a writer at every FIFO planted: a program that opens a FIFO to read waits for
+// one, so such a wait ends here instead of hanging the test, and is counted. A program that
+// never opens the FIFOs meets none.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QStringList& fifos);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+
+    // How many times a reader was found waiting at one of the FIFOs.
+    int readers_met() const { return met_.load(); }
+
+private:
+    QStringList fifos_;
+    std::atomic<bool> stop_ {false};
+    std::atomic<int> met_ {0};
+    std::thread thread_;
+};
 
 // A full disk, as the writes of this process see it while the object lives: no file can
 // grow past max_bytes (a write that would is cut short there, then fails).

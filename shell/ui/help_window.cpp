@@ -127,9 +127,12 @@ void HelpWindow::show_contents()
 
 QString help_contents_path(const QString& program_dir)
 {
-    // The document's folder and its first page themselves, not links to something else.
+    // The document's folder and its first page themselves, not links to something else,
+    // and a page the browser will read.
     const QString path = files::resolve(program_dir, QString::fromUtf16(help_contents_page));
-    return files::is_dir(QFileInfo(path).absolutePath()) && files::is_file(path) ? path : QString();
+    const bool found = files::is_dir(QFileInfo(path).absolutePath()) && files::is_file(path)
+        && QFileInfo(path).size() <= max_help_page_bytes;
+    return found ? path : QString();
 }
 
 void show_help(AppContext context, QWidget* parent, QPointer<HelpWindow>& window)
