@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 
 #include "testsupport/forked_station.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QFile>
@@ -162,6 +163,22 @@ TEST(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstGoes)
     SingleInstance third(u"Dorvel32"_s, runtime.path());
     EXPECT_TRUE(third.acquire());
     EXPECT_TRUE(runtime.exists(u"Dorvel32.lock"_s));
+}
+
+TEST(SingleInstanceTest, ALinkOrAFifoUnderTheLocksNameIsNeitherFollowedNorWaitedOn)
+{
+    const test::OutsideFolder outside;
+    test::TempProgramDir runtime;
+    test::plant_link(runtime.file(u"Dorvel32.lock"_s), outside.target());
+    test::plant_fifo(runtime.file(u"Fabrimot.lock"_s));
+    const test::FifoWatch watch({runtime.file(u"Fabrimot.lock"_s)});
+    for (const QString& name : {u"Dorvel32"_s, u"Fabrimot"_s}) {
+        SingleInstance instance(name, runtime.path());
+        EXPECT_TRUE(instance.acquire()) << "the program runs unguarded rather than refused";
+        EXPECT_FALSE(instance.held());
+    }
+    EXPECT_EQ(watch.readers_met(), 0);
+    EXPECT_TRUE(outside.unchanged());
 }
 
 TEST(SingleInstanceTest, TheDefaultLockIsOutsideTheProgramDirectory)
