@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel::files {
 
 namespace {
+
+std::atomic<bool> unnamed_temporaries {true};
 
 // How many fresh names a new temporary file, or a file created by another station at the
 // same moment, gets before the write gives up.
@@ -289,6 +292,79 @@ QString random_suffix()
     return suffix;
 }
 
+// Writes bytes into a new file of the folder dirfd and gives it the name "<target>.XXXXXX"
+// (in temporary). unnamed: the file is made without a name (O_TMPFILE) and gets it only once
+// complete, so that a crash while writing leaves nothing behind; false with why none when
+// the system cannot do that (a network share), for the caller to make it by name instead,
+// with O_EXCL. old: the file being replaced, whose rights the new one takes.
+bool write_temporary(int dirfd, const QByteArray& target, const struct stat* old,
+    QByteArrayView bytes, bool unnamed, QByteArray& temporary, FileProblem& why)
+{
+    FileHandle file;
+    if (unnamed) {
+        if (unnamed_temporaries.load())
+            file = FileHandle(::openat(dirfd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (!file.is_open()) {
+            why = FileProblem::none;
+            return false;
+        }
+    } else {
+        for (int attempt = 0; attempt < create_tries && !file.is_open(); ++attempt) {
+            temporary = target + '.' + random_suffix().toLatin1();
+            file = FileHandle(::openat(dirfd, temporary.constData(),
+                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!file.is_open() && errno != EEXIST) {
+                why = problem_of(errno);
+                return false;
+            }
+        }
+        if (!file.is_open()) {
+            why = FileProblem::other;
+            return false;
+        }
+    }
+    const auto give_up = [&](int error) {
+        file.close();
+        if (!unnamed)
+            ::unlinkat(dirfd, temporary.constData(), 0);
+        why = problem_of(error) == FileProblem::none ? FileProblem::other : problem_of(error);
+        return false;
+    };
+    // The other stations keep the rights they had on the file, whoever replaces it.
+    if (old != nullptr)
+        ::fchmod(file.fd(), old->st_mode & 07777);
+    if (!write_fully(file.fd(), bytes))
+        return give_up(errno);
+    if (::fsync(file.fd()) != 0)
+        return give_up(errno);
+    if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd());
+        bool linked = false;
+        for (int attempt = 0; attempt < create_tries && !linked; ++attempt) {
+            temporary = target + '.' + random_suffix().toLatin1();
+            linked = ::linkat(AT_FDCWD, self.constData(), dirfd, temporary.constData(),
+                         AT_SYMLINK_FOLLOW)
+                == 0;
+            if (!linked && errno != EEXIST)
+                break;
+        }
+        if (!linked) {
+            // No /proc, or a file system that cannot name it: made by name instead.
+            file.close();
+            why = FileProblem::none;
+            return false;
+        }
+    }
+    // A network file system may tell a failed write only at the close.
+    if (!file.close()) {
+        const int error = errno;
+        ::unlinkat(dirfd, temporary.constData(), 0);
+        why = problem_of(error) == FileProblem::none ? FileProblem::other : problem_of(error);
+        return false;
+    }
+    return true;
+}
+
 // The folder part of a path and its last part.
 std::pair<QString, QString> split_path(const QString& path)
 {
@@ -435,42 +511,28 @@ bool write_atomically(
             return fail(kind);
     }
 
+    // The new content, complete and flushed to disk, under a temporary name of its own.
     QByteArray temporary;
-    FileHandle file;
-    for (int attempt = 0; attempt < create_tries && !file.is_open(); ++attempt) {
-        temporary = target + '.' + random_suffix().toLatin1();
-        file = FileHandle(::openat(dir.fd(), temporary.constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!file.is_open() && errno != EEXIST)
-            return fail(problem_of(errno));
-    }
-    if (!file.is_open())
-        return fail(FileProblem::other);
-    // The other stations keep the rights they had on the file, whoever replaces it.
-    if (replacing)
-        ::fchmod(file.fd(), old.st_mode & 07777);
-
-    const auto give_up = [&](FileProblem why) {
-        file.close();
-        ::unlinkat(dir.fd(), temporary.constData(), 0);
-        return fail(why == FileProblem::none ? FileProblem::other : why);
-    };
-    if (!write_fully(file.fd(), bytes))
-        return give_up(problem_of(errno));
-    if (::fsync(file.fd()) != 0)
-        return give_up(problem_of(errno));
-    // A network file system may tell a failed write only at the close.
-    if (!file.close())
-        return give_up(problem_of(errno));
+    FileProblem why = FileProblem::none;
+    if (!write_temporary(dir.fd(), target, replacing ? &old : nullptr, bytes, true, temporary, why)
+        && (why != FileProblem::none
+            || !write_temporary(
+                dir.fd(), target, replacing ? &old : nullptr, bytes, false, temporary, why)))
+        return fail(why);
     if (::renameat(dir.fd(), temporary.constData(), dir.fd(), target.constData()) != 0) {
-        const FileProblem why = problem_of(errno);
+        const FileProblem refused = problem_of(errno);
         ::unlinkat(dir.fd(), temporary.constData(), 0);
-        return fail(why == FileProblem::access_denied || why == FileProblem::folder
-                ? why
+        return fail(refused == FileProblem::access_denied || refused == FileProblem::folder
+                ? refused
                 : FileProblem::replace_failed);
     }
     tell(problem, FileProblem::none);
     return true;
+}
+
+void allow_unnamed_temporaries(bool allowed)
+{
+    unnamed_temporaries.store(allowed);
 }
 
 bool create_empty_if_missing(const QString& path)

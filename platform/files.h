@@ -105,16 +105,23 @@ std::optional<QByteArray> read_all(
     const QString& path, qint64 max_bytes, FileProblem* problem = nullptr);
 
 // Whole-file write that replaces the target atomically: a new file "<target>.XXXXXX" (six
-// letters or digits) is created with O_EXCL in the same folder, written unbuffered (so a
-// write cut short by a full disk is seen), flushed to disk, given the old file's
-// permissions and renamed over the target; a crash leaves either the old content or the
-// new one, and at worst that temporary file. Such a name ends in its random suffix, so it
+// letters or digits) is created in the same folder, written unbuffered (so a write cut
+// short by a full disk is seen), flushed to disk, given the old file's permissions and
+// renamed over the target; a crash leaves either the old content or the new one, and at
+// worst that temporary file. Where the system allows it the new file is made without a
+// name (O_TMPFILE) and gets its temporary name only once complete, an instant before the
+// rename, so a crash while it is written leaves nothing; elsewhere (network shares) it is
+// made by name with O_EXCL. Such a name ends in its random suffix, so it
 // never matches "*.txt", "*.lec" or an exact ".dat" name, and a listing never shows it as a
 // program file. A target that is a link, a FIFO, a device or a folder is refused and left
 // as it is. On failure *error gets a short French explanation, *problem the reason, and
 // the target is untouched.
 bool write_atomically(const QString& path, QByteArrayView bytes, QString* error = nullptr,
     FileProblem* problem = nullptr);
+
+// For tests: false makes whole-file writes make their temporary file by name, as on a file
+// system without O_TMPFILE. True by default.
+void allow_unnamed_temporaries(bool allowed);
 
 // Creates an empty file when nothing bears the name; never truncates, never follows a
 // link. True when the name is, or now is, a regular file.

@@ -28,6 +28,19 @@ protected:
     test::TempProgramDir dir;
 };
 
+// Whole-file writes, with an unnamed temporary file (local disks) and with one made by name
+// (network shares without O_TMPFILE).
+class WriteAtomically : public FilesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { files::allow_unnamed_temporaries(GetParam()); }
+    void TearDown() override { files::allow_unnamed_temporaries(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothTemporaryFiles, WriteAtomically, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& param) {
+        return std::string(param.param ? "Unnamed" : "ByName");
+    });
+
 TEST_F(FilesTest, ResolveFindsAFileWhateverItsLetterCase)
 {
     dir.write(u"Intro.TXT"_s, "x");
@@ -78,7 +91,7 @@ TEST_F(FilesTest, ReadAll)
     EXPECT_FALSE(files::read_all(dir.file(u"folder"_s), 100).has_value());
 }
 
-TEST_F(FilesTest, WriteAtomicallyReplacesTheContentAndLeavesNoStrayFile)
+TEST_P(WriteAtomically, ReplacesTheContentAndLeavesNoStrayFile)
 {
     dir.write(u"passe.dat"_s, "old content, longer than the new one");
     QString error = u"untouched"_s;
@@ -91,7 +104,7 @@ TEST_F(FilesTest, WriteAtomicallyReplacesTheContentAndLeavesNoStrayFile)
     EXPECT_EQ(entries(dir.path()), (QStringList {u"cm1.xls"_s, u"passe.dat"_s}));
 }
 
-TEST_F(FilesTest, WriteAtomicallyExplainsAFailureInFrenchAndKeepsTheOldFile)
+TEST_P(WriteAtomically, ExplainsAFailureInFrenchAndKeepsTheOldFile)
 {
     QString error;
     EXPECT_FALSE(files::write_atomically(dir.file(u"absent/passe.dat"_s), "new", &error));
@@ -104,6 +117,21 @@ TEST_F(FilesTest, WriteAtomicallyExplainsAFailureInFrenchAndKeepsTheOldFile)
     EXPECT_EQ(entries(dir.path()), QStringList {u"cm1.lec"_s});
     // No error wanted: still refused, without a crash.
     EXPECT_FALSE(files::write_atomically(dir.file(u"absent/x.dat"_s), "new"));
+}
+
+TEST_P(WriteAtomically, AWriteCutShortLeavesTheOldFileAndNothingElse)
+{
+    dir.write(u"passe.dat"_s, "old");
+    QString error;
+    {
+        const test::FileSizeLimit full(100);
+        EXPECT_FALSE(
+            files::write_atomically(dir.file(u"passe.dat"_s), QByteArray(604, 'x'), &error));
+    }
+    EXPECT_EQ(
+        error, u"Impossible d'enregistrer passe.dat : écriture impossible (disque plein ?)."_s);
+    EXPECT_EQ(dir.read(u"passe.dat"_s), "old");
+    EXPECT_EQ(entries(dir.path()), QStringList {u"passe.dat"_s});
 }
 
 TEST_F(FilesTest, CreateEmptyIfMissingNeverTruncates)
@@ -159,7 +187,7 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndNeverPastTheCap)
     EXPECT_TRUE(outside.unchanged());
 }
 
-TEST_F(FilesTest, WriteAtomicallyReplacesNothingALinkLeadsToAndNoFifo)
+TEST_P(WriteAtomically, ReplacesNothingALinkLeadsToAndNoFifo)
 {
     const test::OutsideFolder outside;
     test::plant_link(dir.file(u"lien.dat"_s), outside.target());
@@ -182,7 +210,7 @@ TEST_F(FilesTest, WriteAtomicallyReplacesNothingALinkLeadsToAndNoFifo)
     EXPECT_EQ(entries(dir.path()), (QStringList {u"lien.dat"_s, u"perdu.dat"_s, u"tube.dat"_s}));
 }
 
-TEST_F(FilesTest, WriteAtomicallyKeepsTheRightsTheOtherStationsHadOnTheFile)
+TEST_P(WriteAtomically, KeepsTheRightsTheOtherStationsHadOnTheFile)
 {
     const QByteArray path = QFile::encodeName(dir.file(u"cm1.lec"_s));
     for (const mode_t rights : {mode_t(0660), mode_t(0666), mode_t(0640)}) {
