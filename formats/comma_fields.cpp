@@ -122,17 +122,15 @@ CommaFields read_comma_fields(QByteArrayView bytes, const CommaFieldLimits& limi
 std::optional<CommaFields> read_comma_field_file(
     const QString& path, const CommaFieldLimits& limits)
 {
-    if (path.isEmpty() || files::is_dir(path))
+    if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // One byte past the bound is enough to know that the file goes on.
+    // Opened as every file of the shared folder is: never through a link, never a FIFO or
+    // a device. One byte past the bound is enough to know that the file goes on.
     const std::int64_t wanted = std::max<std::int64_t>(0, limits.max_bytes) + 1;
-    const QByteArray bytes = file.read(wanted);
-    if (file.error() != QFileDevice::NoError)
+    const files::FileRead read = files::read_file(path, wanted);
+    if (read.problem != files::FileProblem::none)
         return std::nullopt;
-    return read_comma_fields(bytes, limits);
+    return read_comma_fields(read.bytes, limits);
 }
 
 QString list_base_name(const QString& name)

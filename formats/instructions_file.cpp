@@ -3,8 +3,6 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,11 +62,12 @@ GroupInstructions read_group_instructions(const QString& program_dir, const QStr
     const QString name = group_instructions_file_name(group_file);
     if (name.isEmpty())
         return {};
-    QFile file(files::resolve(program_dir, name));
-    if (files::is_dir(file.fileName()) || !file.open(QIODevice::ReadOnly))
-        return {};
     // One byte past the shown part is enough to know that the file goes on.
-    return decode_group_instructions(file.read(instructions_shown_bytes + 1));
+    const files::FileRead read
+        = files::read_file(files::resolve(program_dir, name), instructions_shown_bytes + 1);
+    if (read.problem != files::FileProblem::none)
+        return {};
+    return decode_group_instructions(read.bytes);
 }
 
 } // namespace dorvel

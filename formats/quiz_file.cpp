@@ -63,16 +63,14 @@ QuizSeries read_quiz_series(QByteArrayView bytes, const QuizLimits& limits)
 
 std::optional<QuizSeries> read_quiz_file(const QString& path, const QuizLimits& limits)
 {
-    if (path.isEmpty() || files::is_dir(path))
+    if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    // Never through a link, never a FIFO or a device; one byte past the bound tells a cut.
     const std::int64_t wanted = std::max<std::int64_t>(0, limits.max_bytes) + 1;
-    const QByteArray bytes = file.read(wanted);
-    if (file.error() != QFileDevice::NoError)
+    const files::FileRead read = files::read_file(path, wanted);
+    if (read.problem != files::FileProblem::none)
         return std::nullopt;
-    return read_quiz_series(bytes, limits);
+    return read_quiz_series(read.bytes, limits);
 }
 
 QByteArray write_quiz_series(const QList<QuizQuestion>& questions)

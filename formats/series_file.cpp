@@ -33,7 +33,8 @@ std::optional<int> count_series_file_items(const QString& program_dir)
 {
     const std::optional<CommaFields> read
         = read_comma_field_file(series_path(program_dir), counting_limits());
-    if (!read)
+    // A file past the longest series file read (identical_series_max_bytes) cannot be read.
+    if (!read || read->bytes_cut)
         return std::nullopt;
     return static_cast<int>(read->fields.size());
 }

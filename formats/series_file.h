@@ -27,6 +27,9 @@ inline constexpr QStringView identical_series_file = u"discrim.lim";
 inline constexpr int identical_series_minimum = 6;
 // The game reads at most this many series.
 inline constexpr int identical_series_maximum = 400;
+// The longest series file that is read (tens of thousands of series); a longer one, or
+// one that is not a regular file, cannot be read.
+inline constexpr qint64 identical_series_max_bytes = 1024 * 1024;
 
 // The items (fields) of the text of an identical-words series file; never negative.
 int count_series_items(QStringView text);

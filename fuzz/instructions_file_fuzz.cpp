@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::put_file(path, bytes);
     const GroupInstructions read = read_group_instructions(dir, group);
     FUZZ_CHECK(read.present == shown.present && read.cut == shown.cut && read.text == shown.text);
-    FUZZ_CHECK(*files::read_all(path) == bytes);
+    FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
     fuzz::remove_file(path);
     FUZZ_CHECK(!read_group_instructions(dir, group).present);
     return 0;

@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t default_code = int32_of(input.bytes(4));
     const QString typed = fuzz::utf16_of(input.bytes(2 * (input.byte() % 40)));
     const QByteArrayView bytes = input.rest();
+    // What a missing or damaged pw.dat gives; a code here, the program's own being a hash.
+    const TeacherPassword fallback {default_code, {}};
 
     // The code of a typed password, whatever it holds.
     const std::int32_t code = password_code_of(typed);
@@ -69,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Both forms: a hash is one line of ours and reads back as itself; anything else is
     // the code form, whose reading is the one above. The empty password never passes.
-    const TeacherPassword teacher = decode_teacher_password(bytes, default_code);
+    const TeacherPassword teacher = decode_teacher_password(bytes, fallback);
     if (teacher.hash.isEmpty()) {
         FUZZ_CHECK(teacher.code == read);
     } else {
@@ -77,30 +79,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(teacher.hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
         FUZZ_CHECK(!teacher.hash.contains('\r') && !teacher.hash.contains('\n')
             && !teacher.hash.contains('\0'));
-        FUZZ_CHECK(decode_teacher_password(encode_password_hash(teacher.hash), -1) == teacher);
+        FUZZ_CHECK(
+            decode_teacher_password(encode_password_hash(teacher.hash), TeacherPassword {-1, {}})
+            == teacher);
     }
     FUZZ_CHECK(!password_accepts(teacher, u""));
     FUZZ_CHECK(!written_hash().isEmpty());
-    FUZZ_CHECK(decode_teacher_password(encode_password_hash(written_hash()), default_code)
+    FUZZ_CHECK(decode_teacher_password(encode_password_hash(written_hash()), fallback)
         == (TeacherPassword {0, written_hash()}));
 
     // Through the program directory: the file read, then the typed password stored.
     const QString dir = fuzz::scratch_dir();
     const QString path = dir + u"pw.dat"_s;
     fuzz::put_file(path, bytes);
-    FUZZ_CHECK(read_password_code(dir, default_code) == read);
-    FUZZ_CHECK(read_password_file(dir, default_code) == teacher);
+    // A file past the cap is damaged: never read, the default instead.
+    const bool fits = bytes.size() <= settings_file_max_bytes;
+    const std::int32_t read_from_file = fits ? read : default_code;
+    const TeacherPassword teacher_from_file = fits ? teacher : TeacherPassword {default_code, {}};
+    FUZZ_CHECK(read_password_code(dir, default_code) == read_from_file);
+    FUZZ_CHECK(read_password_file(dir, fallback) == teacher_from_file);
     const bool stored = write_password_code(dir, code);
     FUZZ_CHECK(stored == (code > 0));
-    FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read));
-    FUZZ_CHECK(
-        read_password_file(dir, default_code) == (stored ? TeacherPassword {code, {}} : teacher));
+    FUZZ_CHECK(read_password_code(dir, default_code) == (stored ? code : read_from_file));
+    FUZZ_CHECK(read_password_file(dir, fallback)
+        == (stored ? TeacherPassword {code, {}} : teacher_from_file));
     if (!stored)
-        FUZZ_CHECK(*files::read_all(path) == bytes);
+        FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
     FUZZ_CHECK(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
         == QStringList {u"pw.dat"_s});
     fuzz::remove_file(path);
     FUZZ_CHECK(read_password_code(dir, default_code) == default_code);
-    FUZZ_CHECK(read_password_file(dir, default_code) == (TeacherPassword {default_code, {}}));
+    FUZZ_CHECK(read_password_file(dir, fallback) == (TeacherPassword {default_code, {}}));
     return 0;
 }

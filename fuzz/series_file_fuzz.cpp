@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::put_file(path, bytes);
     FUZZ_CHECK(count_series_file_items(dir) == items);
     FUZZ_CHECK(read_series_file(dir) == series);
-    FUZZ_CHECK(*files::read_all(path) == bytes);
+    FUZZ_CHECK(*files::read_all(path, 1 << 30) == bytes);
     fuzz::remove_file(path);
     FUZZ_CHECK(!count_series_file_items(dir));
     FUZZ_CHECK(!read_series_file(dir));

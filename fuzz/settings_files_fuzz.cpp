@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "pupils/group_library.h"
 #include "shell/settings_files.h"
 
 #include <QDir>
@@ -91,7 +92,8 @@ void check_preferences(QByteArrayView bytes, std::uint8_t mode, bool through_fil
     ProgramState from_file;
     from_file.intrus_list = static_cast<std::int16_t>(mode >> 4);
     const SettingsSource source = read_preferences(fuzz::scratch_dir(), from_file);
-    if (bytes.isEmpty()) {
+    // A file past the cap is damaged: never read, the defaults instead.
+    if (bytes.isEmpty() || bytes.size() > settings_file_max_bytes) {
         FUZZ_CHECK(source == SettingsSource::defaults);
         FUZZ_CHECK(from_file.error_correction == 1 && from_file.results_saving_protected == 0);
         FUZZ_CHECK(from_file.intrus_list == mode >> 4);
@@ -100,7 +102,7 @@ void check_preferences(QByteArrayView bytes, std::uint8_t mode, bool through_fil
         FUZZ_CHECK(preferences_of(from_file) == read);
     }
     FUZZ_CHECK(write_preferences(fuzz::scratch_dir(), state));
-    FUZZ_CHECK(*files::read_all(path) == written);
+    FUZZ_CHECK(*files::read_all(path, 1 << 30) == written);
     FUZZ_CHECK(folder_entries() == QStringList {u"passe.dat"_s});
     fuzz::remove_file(path);
 }
@@ -117,7 +119,7 @@ void check_one_number(QByteArrayView bytes, bool through_files)
         return;
     const QString path = fuzz::scratch_dir() + u"consigne.dat"_s;
     fuzz::put_file(path, bytes);
-    FUZZ_CHECK(read_one_number_file(path) == value);
+    FUZZ_CHECK(read_one_number_file(path) == (bytes.size() <= settings_file_max_bytes ? value : 0));
     const auto flipped = static_cast<std::int16_t>(1 - value);
     FUZZ_CHECK(write_one_number_file(path, flipped));
     FUZZ_CHECK(read_one_number_file(path) == flipped);
@@ -128,8 +130,10 @@ void check_one_number(QByteArrayView bytes, bool through_files)
 void check_default_group(QByteArrayView bytes, const QString& typed, bool through_files)
 {
     const QString name = decode_default_group(bytes);
-    // The name becomes part of a path: never a folder, never out of the program directory.
+    // The name becomes part of a path: never a folder, never out of the program directory,
+    // always a group file whose flag names fit.
     FUZZ_CHECK(files::is_plain_file_name(name));
+    FUZZ_CHECK(is_group_file_name(name));
     FUZZ_CHECK(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
     if (name != unknown_group)
         FUZZ_CHECK(name == first_item(bytes));
@@ -146,11 +150,13 @@ void check_default_group(QByteArrayView bytes, const QString& typed, bool throug
     fuzz::put_file(path, bytes);
     ProgramState state;
     read_default_group(fuzz::scratch_dir(), state);
-    FUZZ_CHECK(state.default_group == name);
+    const QString from_file
+        = bytes.size() <= settings_file_max_bytes ? name : unknown_group.toString();
+    FUZZ_CHECK(state.default_group == from_file);
     const bool stored = write_default_group(fuzz::scratch_dir(), typed);
     FUZZ_CHECK(stored == can_store_default_group(typed));
     read_default_group(fuzz::scratch_dir(), state);
-    FUZZ_CHECK(state.default_group == (stored ? typed : name));
+    FUZZ_CHECK(state.default_group == (stored ? typed : from_file));
     FUZZ_CHECK(folder_entries() == QStringList {u"defaut.dat"_s});
     fuzz::remove_file(path);
 }

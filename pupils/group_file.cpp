@@ -5,10 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 
-#include <QFile>
 #include <QThread>
-
-#include <sys/stat.h>
 
 #include <limits>
 #include <memory>
@@ -31,6 +28,13 @@ bool opened(RecordFile& file)
     return file.open() || file.open_read_only();
 }
 
+// Why an update could not open the group file.
+GroupOutcome open_failure(const RecordFile& file)
+{
+    return file.problem() == files::FileProblem::too_large ? GroupOutcome::too_large
+                                                           : GroupOutcome::file_error;
+}
+
 bool is_nameless(const PupilRecord& record)
 {
     return record.name.trimmed().isEmpty() || record.name.startsWith(QChar(u'\0'));
@@ -39,39 +43,34 @@ bool is_nameless(const PupilRecord& record)
 // The lock an update holds on the whole group file. The lock is taken on a descriptor
 // of the file, then the path is checked to still lead to that same file: a rewrite by
 // another station renames a new file over the path, and a lock won on the old, now
-// nameless file would guard nothing.
+// nameless file would guard nothing. The file is opened as the platform opens every file
+// of the shared folder: never through a link, only a regular file.
 class GroupLock {
 public:
     explicit GroupLock(const QString& path)
-        : file_(path)
+        : path_(path)
     {
     }
 
     // False when the file cannot be opened at all.
-    bool open() { return file_.open(QIODevice::ReadWrite); }
+    bool open()
+    {
+        file_ = files::open_file(path_, files::Access::create);
+        return file_.is_open();
+    }
 
     bool try_take()
     {
-        lock_ = ByteRangeLock::try_acquire(file_.handle(), 0, whole_file);
-        if (lock_.held() && still_at_path())
+        lock_ = ByteRangeLock::try_acquire(file_.fd(), 0, whole_file);
+        if (lock_.held() && files::same_file(file_.fd(), path_))
             return true;
         lock_.release();
         return false;
     }
 
 private:
-    bool still_at_path() const
-    {
-        struct stat held = {};
-        struct stat named = {};
-        if (::fstat(file_.handle(), &held) != 0)
-            return false;
-        if (::stat(QFile::encodeName(file_.fileName()).constData(), &named) != 0)
-            return false;
-        return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-    }
-
-    QFile file_;
+    QString path_;
+    files::FileHandle file_;
     ByteRangeLock lock_; // released before file_ closes
 };
 
@@ -116,11 +115,38 @@ GroupOutcome write_at(RecordFile& file, qint64 record_no, const PupilRecord& rec
     return GroupOutcome::done;
 }
 
+// Writes the record after every record the file holds. A write cut short (a full disk)
+// would leave part of a record, its name included, at the end: the file is cut back to its
+// old length, so that nothing was changed when the caller says so.
+GroupOutcome append_to(RecordFile& file, const PupilRecord& record)
+{
+    const qint64 length = file.length();
+    if (records_held(length) >= max_group_records)
+        return GroupOutcome::too_large;
+    const GroupOutcome written = write_at(file, records_held(length) + 1, record);
+    if (written != GroupOutcome::done && !file.truncate(length))
+        return GroupOutcome::torn;
+    return written;
+}
+
 } // namespace
+
+files::FileProblem group_file_problem(const QString& path)
+{
+    if (!files::exists(path))
+        return files::FileProblem::none;
+    if (files::is_dir(path))
+        return files::FileProblem::folder;
+    if (!files::is_file(path))
+        return files::FileProblem::not_a_file;
+    RecordFile file(path, pupil_record_size, max_group_bytes);
+    return file.length() > max_group_bytes ? files::FileProblem::too_large
+                                           : files::FileProblem::none;
+}
 
 std::int32_t count_group_records(const QString& path)
 {
-    RecordFile file(path, pupil_record_size);
+    RecordFile file(path, pupil_record_size, max_group_bytes);
     if (!file.open())
         return -1;
     const double records = static_cast<double>(file.length()) / pupil_record_size;
@@ -141,7 +167,7 @@ std::int32_t GroupFile::count() const
 
 std::optional<GroupRecords> GroupFile::scan() const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!opened(file))
         return std::nullopt;
     return scan_of(file);
@@ -149,7 +175,7 @@ std::optional<GroupRecords> GroupFile::scan() const
 
 std::optional<PupilRecord> GroupFile::read(qint64 record_no) const
 {
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!opened(file))
         return std::nullopt;
     return decode_pupil_record(file.read(record_no));
@@ -190,13 +216,15 @@ GroupOutcome GroupFile::write(qint64 record_no, const PupilRecord& record)
 {
     if (record_no < 1)
         return GroupOutcome::file_error;
+    if (record_no > max_group_records)
+        return GroupOutcome::too_large;
     GroupOutcome failure = GroupOutcome::done;
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     return write_at(file, record_no, record);
 }
 
@@ -208,10 +236,10 @@ GroupOutcome GroupFile::append(const PupilRecord& record)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
-    return write_at(file, records_held(file.length()) + 1, record);
+        return open_failure(file);
+    return append_to(file, record);
 }
 
 GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missing)
@@ -220,9 +248,9 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     const std::optional<GroupRecords> scanned = scan_of(file);
     if (!scanned)
         return GroupOutcome::file_error;
@@ -232,7 +260,7 @@ GroupOutcome GroupFile::update(const PupilRecord& record, bool append_when_missi
         return GroupOutcome::not_found;
     if (is_nameless(record))
         return GroupOutcome::empty_name;
-    return write_at(file, scanned->size() + 1, record);
+    return append_to(file, record);
 }
 
 GroupOutcome GroupFile::remove_record(const QString& name, GroupRecords* after)
@@ -241,9 +269,9 @@ GroupOutcome GroupFile::remove_record(const QString& name, GroupRecords* after)
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     std::optional<GroupRecords> scanned = scan_of(file);
     if (!scanned)
         return GroupOutcome::file_error;
@@ -270,9 +298,9 @@ GroupOutcome GroupFile::reset_results()
     const auto lock = lock_group(path_, retry_, failure);
     if (!lock)
         return failure;
-    RecordFile file(path_, pupil_record_size);
+    RecordFile file(path_, pupil_record_size, max_group_bytes);
     if (!file.open())
-        return GroupOutcome::file_error;
+        return open_failure(file);
     const qint64 n = records_held(file.length());
     QByteArray kept;
     for (qint64 i = 1; i <= n; ++i) {

@@ -9,6 +9,7 @@
 // interleave a rewrite with a write at a position that has moved; an update that cannot
 // get the lock within a few short waits gives up without writing.
 
+#include "platform/files.h"
 #include "pupils/group_records.h"
 #include "pupils/pupil_record.h"
 
@@ -23,9 +24,20 @@
 
 namespace dorvel {
 
+// The most pupils a group holds: the program counts them in 16 bits. A longer group file
+// (a damaged one, or one made to stall the stations) is refused before anything of it is
+// read, and a full group takes no more pupils.
+inline constexpr qint64 max_group_records = 32767;
+inline constexpr qint64 max_group_bytes = max_group_records * pupil_record_size;
+
+// What stands in the way of the group file at path being used at all, seen without opening
+// it: not_a_file (a link, a FIFO, a device), folder, too_large (past max_group_bytes), or
+// none (a regular file of a group's size, or no file yet).
+files::FileProblem group_file_problem(const QString& path);
+
 // Opens the group file (created empty when missing, never truncated) and returns its
 // pupil count: file length / 92 rounded to the nearest integer, halves to even.
-// -1 when the file can neither be opened nor created.
+// -1 when the file can neither be opened nor created, or is too large to be a group.
 std::int32_t count_group_records(const QString& path);
 
 enum class GroupOutcome {
@@ -33,7 +45,11 @@ enum class GroupOutcome {
     not_found,  // no record bears that name; nothing was written
     empty_name, // a record without a name is never appended; nothing was written
     locked,     // another station kept the group file locked; nothing was written
-    file_error, // the file could not be opened, read or written
+    too_large,  // the file holds more than max_group_records (not read), or an append would
+                // make it so; nothing was written
+    file_error, // the file could not be opened, read or written; nothing was changed
+    torn,       // an append was cut short and could not be undone: the file ends with part
+                // of a record
 };
 
 // How long an update waits for another station's lock on the group file.
@@ -74,7 +90,8 @@ public:
     GroupOutcome write(qint64 record_no, const PupilRecord& record);
     // Writes the record after every record the file holds, a cut-short last one
     // included. A record without a name (all spaces, or beginning with NUL) is not
-    // appended.
+    // appended. A write cut short (a full disk) is undone: the file is cut back to its
+    // old length, and file_error means nothing changed.
     GroupOutcome append(const PupilRecord& record);
     // Writes the whole record over the first record that bears its name; not_found when
     // there is none, unless append_when_missing, which appends it instead (under the

@@ -8,6 +8,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
+bool is_group_file_name(const QString& name)
+{
+    const qsizetype base = name.size() - 4;
+    return files::is_plain_file_name(name) && name.endsWith(u".lec"_s, Qt::CaseInsensitive)
+        && base >= 1 && base <= max_group_name_length && files::is_plain_file_name(name.left(base));
+}
+
 QString group_name_of(const QString& group_file)
 {
     return group_file.left(std::max<qsizetype>(0, group_file.size() - 4));

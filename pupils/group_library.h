@@ -7,6 +7,18 @@
 
 namespace dorvel {
 
+// The longest group name (without ".lec") the program works with: every file name made
+// from it (the in-use flags, where each letter may take three bytes, ".pro", ".cns",
+// ".xls") stays within the 255 bytes a file system allows, whatever its letters. A group
+// created by the program has at most 8 characters.
+inline constexpr qsizetype max_group_name_length = 60;
+
+// Whether a name read from a settings file or a listing can be the current group: a plain
+// file name ending in ".lec" in any letter case, with a name of 1 to max_group_name_length
+// characters before it. Any other file of the program directory (intro.txt, pw.dat) is no
+// group and is never written as one.
+bool is_group_file_name(const QString& name);
+
 // The group's name: group_file without its last 4 characters (".lec").
 QString group_name_of(const QString& group_file);
 

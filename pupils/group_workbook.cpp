@@ -114,7 +114,8 @@ std::optional<QByteArray> workbook_bytes(const ExportHeader& header,
             *error = failure(u"son écriture dans le dossier temporaire a échoué."_s);
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = files::read_all(QFile::decodeName(file));
+    // Our own file in a private temporary folder; a workbook of 32767 pupils stays far below.
+    std::optional<QByteArray> bytes = files::read_all(QFile::decodeName(file), 256 * 1024 * 1024);
     if (!bytes && error)
         *error = failure(u"il n'a pas pu être relu dans le dossier temporaire."_s);
     return bytes;

@@ -4,9 +4,9 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
+#include "platform/record_file.h"
 #include "pupils/pupil_record.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -70,8 +70,9 @@ QString progression_file_path(const QString& program_dir, const QString& group_f
 GroupOutcome append_progression_point(
     const QString& path, const ProgressionPoint& point, const LockRetry& retry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // Only ever appended to here, never read whole.
+    RecordFile file(path, progression_record_size, RecordFile::no_cap);
+    if (!file.open())
         return GroupOutcome::file_error;
     ByteRangeLock lock;
     for (int attempt = 1; attempt <= std::max(retry.tries, 1); ++attempt) {
@@ -81,17 +82,18 @@ GroupOutcome append_progression_point(
             else
                 QThread::msleep(static_cast<unsigned long>(retry.interval.count()));
         }
-        lock = ByteRangeLock::try_acquire(file.handle(), 0, std::numeric_limits<qint64>::max());
+        lock = file.try_lock(0, std::numeric_limits<qint64>::max());
         if (lock.held())
             break;
     }
     if (!lock.held())
         return GroupOutcome::locked;
-    const qint64 records = file.size() / progression_record_size;
-    const QByteArray bytes = encode_progression_record(point);
-    if (!file.seek(records * progression_record_size) || file.write(bytes) != bytes.size()
-        || !file.flush())
+    const qint64 length = file.length();
+    if (!file.write(file.whole_records() + 1, encode_progression_record(point)) || !file.flush()) {
+        // A point cut short by a full disk is not left behind.
+        file.truncate(length);
         return GroupOutcome::file_error;
+    }
     return GroupOutcome::done;
 }
 

@@ -35,11 +35,15 @@ void release_flag(PupilSession& s)
 }
 
 // The message for a refused change of the group file, from a pupil's or a teacher's point
-// of view.
-void tell_group_failure(
-    Prompter& prompter, GroupOutcome outcome, const QString& busy, const QString& unwritable)
+// of view; a write cut short that could not be undone is told as what it left.
+void tell_group_failure(const PupilTexts& t, Prompter& prompter, GroupOutcome outcome,
+    const QString& busy, const QString& unwritable)
 {
-    prompter.inform(outcome == GroupOutcome::locked ? busy : unwritable, Icon::Exclamation);
+    const QString& text = outcome == GroupOutcome::locked ? busy
+        : outcome == GroupOutcome::torn                   ? t.group_torn
+        : outcome == GroupOutcome::too_large              ? t.group_full
+                                                          : unwritable;
+    prompter.inform(text, Icon::Exclamation);
 }
 
 QString name_check_message(NameCheck check, const PupilTexts& t)
@@ -209,7 +213,7 @@ SaveOutcome save_results(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
     if (written != GroupOutcome::done) {
         // The pupil goes on working with the results in memory and keeps the flag.
         forget_name();
-        tell_group_failure(prompter, written, t.group_busy, t.group_unwritable);
+        tell_group_failure(t, prompter, written, t.group_busy, t.group_unwritable);
         return SaveOutcome::failed;
     }
     s.pupil_name = s.pupil.name;
@@ -241,6 +245,16 @@ std::optional<QStringList> open_pupil_list(PupilSession& s, const PupilTexts& t,
         return std::nullopt;
     release_flag(s);
     reset_to_new_pupil(s, t);
+    switch (group_file_problem(group_file_path(s))) {
+    case files::FileProblem::none:
+        break;
+    case files::FileProblem::too_large:
+        p.prompter.inform(t.group_too_large, Icon::Exclamation);
+        return std::nullopt;
+    default:
+        p.prompter.inform(t.group_not_a_file, Icon::Exclamation);
+        return std::nullopt;
+    }
     const QStringList names = group_of(s).list_names();
     s.pupil_count = names_counted(names);
     return names;
@@ -301,7 +315,7 @@ AddedPupil add_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p)
     const PupilRecord added = new_pupil_record(*name);
     const GroupOutcome appended = group.append(added);
     if (appended != GroupOutcome::done) {
-        tell_group_failure(prompter, appended, t.list_busy, t.list_unwritable);
+        tell_group_failure(t, prompter, appended, t.list_busy, t.list_unwritable);
         return {ListChange::failed, {}, std::move(records)};
     }
     if (records) {
@@ -352,7 +366,7 @@ ListChange delete_pupil(PupilSession& s, const PupilTexts& t, PupilPrompts& p, c
         else
             outcome = ListChange::failed;
         if (outcome == ListChange::failed) {
-            tell_group_failure(prompter, removed, t.list_busy, t.list_unwritable);
+            tell_group_failure(t, prompter, removed, t.list_busy, t.list_unwritable);
             // Nothing was read under the lock: the group as it is now.
             after = group.scan();
         }

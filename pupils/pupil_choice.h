@@ -49,6 +49,17 @@ struct PupilTexts {
         "instant.");
     QString list_unwritable
         = QStringLiteral("Le fichier du groupe ne peut pas être écrit : rien n'a été changé.");
+    QString group_full
+        = QStringLiteral("Le groupe est complet (32767 élèves au plus) : rien n'a été changé.");
+    QString group_too_large = QStringLiteral(
+        "Le fichier du groupe est trop grand pour être un groupe (plus de 32767 élèves) : il "
+        "n'est pas lu. Préviens ton professeur.");
+    QString group_not_a_file = QStringLiteral(
+        "Le fichier du groupe n'est pas un fichier ordinaire (c'est un lien, un tube ou un "
+        "dossier) : il n'est pas lu. Préviens ton professeur.");
+    QString group_torn = QStringLiteral(
+        "Le fichier du groupe n'a pas pu être écrit en entier (le disque est peut-être plein) : "
+        "il se termine par un élève incomplet. Préviens ton professeur.");
     QString name_unsafe = QStringLiteral(
         "Ce nom ne peut pas être enregistré : il ne doit contenir aucun des signes / \\ : * ? "
         "\" < > | ni deux points qui se suivent (..), ni commencer par = + - ou @.");
@@ -149,7 +160,9 @@ void reset_to_new_pupil(PupilSession& session, const PupilTexts& texts);
 
 // Before a pupil list shows: saves when results_dirty is set, releases the flag, goes back
 // to "nouveau" and lists the group's names (pupil_count becomes their number). Empty when
-// the save could not be made: the current pupil stays and the list does not open.
+// the save could not be made: the current pupil stays and the list does not open. Empty
+// too, after a message, when the group file is too large to be a group or is not a regular
+// file: it is not read.
 std::optional<QStringList> open_pupil_list(
     PupilSession& session, const PupilTexts& texts, PupilPrompts& prompts);
 

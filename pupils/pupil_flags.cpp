@@ -6,9 +6,9 @@
 #include "pupils/pupil_record.h"
 
 #include <QDir>
-#include <QFileInfo>
 
-#include <sys/stat.h>
+#include <tuple>
+
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,21 +49,11 @@ QString name_part(const QByteArray& bytes)
     return out;
 }
 
-// Whether the path still leads to the open file (nobody deleted or replaced it).
-bool still_at_path(const QFile& file, const QString& path)
+// The folder of a flag path and the flag's file name in it.
+std::pair<QString, QString> split_flag_path(const QString& path)
 {
-    struct stat held = {};
-    struct stat named = {};
-    if (::fstat(file.handle(), &held) != 0)
-        return false;
-    if (::stat(QFile::encodeName(path).constData(), &named) != 0)
-        return false;
-    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-bool unlink_path(const QString& path)
-{
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return {path.left(std::max<qsizetype>(slash, 0)), path.mid(slash + 1)};
 }
 
 QString flags_folder(const QString& program_dir)
@@ -76,6 +66,31 @@ QString flags_folder(const QString& program_dir)
 
 const QString cannot_write_flag = u"Cet élève ne peut pas être réservé : le dossier flags du "
                                   u"programme ne peut pas être écrit."_s;
+
+// What a take that could not open or write the flag tells, from what stood in the way.
+QString flag_failure(files::FileProblem problem, bool in_folder)
+{
+    using files::FileProblem;
+    if (problem == FileProblem::name_too_long)
+        return u"Cet élève ne peut pas être réservé : le nom de son fichier de réservation "
+               u"serait trop long pour le système de fichiers (le nom du groupe est trop long)."_s;
+    if (problem == FileProblem::not_a_file || problem == FileProblem::folder) {
+        if (!in_folder)
+            return u"Cet élève ne peut pas être réservé : « flags », dans le dossier du "
+                   u"programme, n'est pas un dossier ordinaire (c'est un lien ou un fichier). "
+                   u"Préviens ton professeur."_s;
+        return u"Cet élève ne peut pas être réservé : à la place de son fichier de réservation, "
+               u"le dossier flags contient autre chose qu'un fichier ordinaire (un lien, un tube "
+               u"ou un dossier). Préviens ton professeur."_s;
+    }
+    return cannot_write_flag;
+}
+
+void tell_failure(QString* error, files::FileProblem problem, bool in_folder)
+{
+    if (error)
+        *error = flag_failure(problem, in_folder);
+}
 
 void clear_holder(FlagHolder& holder)
 {
@@ -111,8 +126,8 @@ QString flag_file_path(
 
 PupilFlag::PupilFlag(const QString& path)
     : path_(path)
-    , file_(path)
 {
+    std::tie(folder_, name_) = split_flag_path(path);
 }
 
 PupilFlag::~PupilFlag() = default;
@@ -120,31 +135,34 @@ PupilFlag::~PupilFlag() = default;
 std::shared_ptr<PupilFlag> PupilFlag::take(
     const QString& path, FlagOutcome& outcome, QString* error)
 {
+    using files::FileProblem;
     for (int attempt = 0; attempt < take_tries; ++attempt) {
         std::shared_ptr<PupilFlag> flag(new PupilFlag(path));
-        if (!flag->file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        FileProblem problem = FileProblem::none;
+        const files::Folder folder = files::Folder::open(flag->folder_, &problem);
+        if (folder.is_open())
+            flag->file_ = folder.open_file(flag->name_, files::Access::create, &problem);
+        if (!flag->file_.is_open()) {
             outcome = FlagOutcome::failed;
-            if (error)
-                *error = cannot_write_flag;
+            tell_failure(error, problem, folder.is_open());
             return nullptr;
         }
         flag->lock_
-            = ByteRangeLock::try_acquire(flag->file_.handle(), flag_lock_start, flag_lock_length);
+            = ByteRangeLock::try_acquire(flag->file_.fd(), flag_lock_start, flag_lock_length);
         if (!flag->lock_.held()) {
             outcome = FlagOutcome::in_use;
             return nullptr;
         }
-        if (!still_at_path(flag->file_, path))
+        if (!folder.holds(flag->name_, flag->file_.fd()))
             continue; // released meanwhile by its holder: the path's file is the one to take
         const QByteArray content = flag_file_content();
-        if (!flag->file_.seek(0) || flag->file_.write(content) != content.size()
-            || !flag->file_.flush()) {
+        if (::pwrite(flag->file_.fd(), content.constData(), std::size_t(content.size()), 0)
+            != content.size()) {
             // Held by nobody but us: a file we could not write is deleted, not left as a
             // damaged flag.
             flag->remove();
             outcome = FlagOutcome::failed;
-            if (error)
-                *error = cannot_write_flag;
+            tell_failure(error, FileProblem::other, true);
             return nullptr;
         }
         outcome = FlagOutcome::free;
@@ -156,8 +174,12 @@ std::shared_ptr<PupilFlag> PupilFlag::take(
 
 void PupilFlag::remove()
 {
-    if (lock_.held() && still_at_path(file_, path_))
-        unlink_path(path_);
+    if (lock_.held()) {
+        // Through the folder as it is now: a link put in its place leads nowhere.
+        const files::Folder folder = files::Folder::open(folder_);
+        if (folder.holds(name_, file_.fd()))
+            folder.remove(name_);
+    }
     lock_.release();
     file_.close();
 }
@@ -202,25 +224,29 @@ void release_pupil_flag(FlagHolder holder, const QString& program_dir, const QSt
     }
     if (!files::exists(path))
         return;
-    // A stale flag of that pupil: deleted only once its lock is ours.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // A stale flag of that pupil: deleted only once its lock is ours, and only when it is a
+    // regular file of the flags folder.
+    const auto [folder_path, name] = split_flag_path(path);
+    const files::Folder folder = files::Folder::open(folder_path);
+    const files::FileHandle file = folder.open_file(name, files::Access::read_write);
+    if (!file.is_open())
         return;
-    ByteRangeLock lock
-        = ByteRangeLock::try_acquire(file.handle(), flag_lock_start, flag_lock_length);
-    if (lock.held() && still_at_path(file, path))
-        unlink_path(path);
+    ByteRangeLock lock = ByteRangeLock::try_acquire(file.fd(), flag_lock_start, flag_lock_length);
+    if (lock.held() && folder.holds(name, file.fd()))
+        folder.remove(name);
 }
 
 bool flag_is_held(const QString& path)
 {
     if (!files::exists(path))
         return false;
-    QFile file(path);
+    const auto [folder_path, name] = split_flag_path(path);
+    const files::Folder folder = files::Folder::open(folder_path);
+    const files::FileHandle file = folder.open_file(name, files::Access::read_write);
     // A flag that cannot be opened for writing cannot be checked: it counts as held.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.is_open())
         return true;
-    return !ByteRangeLock::try_acquire(file.handle(), flag_lock_start, flag_lock_length).held();
+    return !ByteRangeLock::try_acquire(file.fd(), flag_lock_start, flag_lock_length).held();
 }
 
 } // namespace dorvel

@@ -17,10 +17,17 @@
 // (its station stopped without removing it), and a stale flag is taken over. Locks are
 // advisory and Linux deletes an open file, so a flag file is deleted only by whoever
 // holds its lock: no station ever deletes the flag of a pupil working elsewhere.
+//
+// The folder "flags" is one that every station writes. A flag is created with O_CREAT |
+// O_EXCL, and every flag is opened, checked, written, locked and deleted through the
+// folder opened without following a link (platform/files.h, Folder): only a regular file
+// of that very folder with no other name is ever written or deleted. A link, a FIFO or a
+// device planted under a flag's name, or a link in place of the folder itself, is refused
+// with a message and left as it is.
 
 #include "platform/byte_lock.h"
+#include "platform/files.h"
 
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -63,7 +70,7 @@ public:
     ~PupilFlag(); // releases the lock and closes the file; the file stays
 
     const QString& path() const { return path_; }
-    int descriptor() const { return file_.handle(); }
+    int descriptor() const { return file_.fd(); }
 
     // Deletes the flag file while its lock is still held (unless the path no longer leads
     // to this file), then releases the lock and closes it.
@@ -71,7 +78,8 @@ public:
 
     // Opens (creating it when missing) the flag file at path and takes its lock: null with
     // in_use when another holder has the lock, or failed when the file cannot be opened or
-    // written. The content is written again, which mends a damaged stale flag.
+    // written, or is not a regular file of the flags folder (error says which). The
+    // content is written again, which mends a damaged stale flag.
     static std::shared_ptr<PupilFlag> take(
         const QString& path, FlagOutcome& outcome, QString* error = nullptr);
 
@@ -79,7 +87,9 @@ private:
     explicit PupilFlag(const QString& path);
 
     QString path_;
-    QFile file_;
+    QString folder_; // the flags folder
+    QString name_;   // the flag's file name in it
+    files::FileHandle file_;
     ByteRangeLock lock_;
 };
 

@@ -12,11 +12,19 @@ namespace dorvel {
 namespace {
 
 constexpr int max_figure_speed = 30000;
+// The longest series file that is read, as the identical-words game reads it.
+constexpr qint64 max_series_file_bytes = 1024 * 1024;
 constexpr int max_figure_efficiency = 300;
 
+// A figure as shown: a damaged record's negative value shows 0, as its bar does.
 QString capped(std::int32_t value, std::int32_t cap)
 {
-    return value > cap ? u">"_s + QString::number(cap) : QString::number(value);
+    return value > cap ? u">"_s + QString::number(cap) : QString::number(std::max(value, 0));
+}
+
+QString not_negative(std::int32_t value)
+{
+    return QString::number(std::max(value, 0));
 }
 
 double bar_twips(double average)
@@ -66,11 +74,11 @@ ResultsView prepare_results_view(
     view.speed = capped(pupil.speed, max_figure_speed);
     // The record's own comprehension, whatever the speed: a pupil without a measured
     // speed has none either, and any other value would be someone else's.
-    view.comprehension = QString::number(pupil.comprehension);
+    view.comprehension = not_negative(pupil.comprehension);
     view.efficiency = capped(pupil.efficiency, max_figure_efficiency);
     view.group_speed = capped(group.speed, max_figure_speed);
-    view.group_comprehension = QString::number(group.comprehension);
-    view.group_efficiency = QString::number(group_efficiency_shown(group));
+    view.group_comprehension = not_negative(group.comprehension);
+    view.group_efficiency = not_negative(group_efficiency_shown(group));
     return view;
 }
 
@@ -158,9 +166,7 @@ RowStart row_start(int row, const RowStartInput& input)
 
 std::optional<int> count_series_lines(const QString& path)
 {
-    if (files::is_dir(path))
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, max_series_file_bytes);
     if (!bytes)
         return std::nullopt;
     int lines = 0;

@@ -37,7 +37,8 @@ struct ResultsView {
     QString pupil_name; // without its trailing spaces
     std::array<ResultsRow, exercise_slot_count> rows {};
     QString readability; // average readability of the texts the pupil worked on
-    QString speed;       // ">30000" above 30000
+    // The figures of a damaged record are shown within their range: a negative one as 0.
+    QString speed; // ">30000" above 30000
     QString comprehension;
     QString efficiency;  // ">300" above 300
     QString group_speed; // ">30000" above 30000

@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,9 +89,10 @@ Advice advise(const PupilRecord& pupil, bool results_dirty, const InterfaceStrin
 
     a.efficiency = efficiency_of(speed, comprehension);
     if (comprehension != 0 && speed != 0 && a.untouched != advice_count) {
-        a.speed_line = strings[Str::tu_lis_a_vitesse] + number_text(speed)
-            + strings[Str::mots_heure_reponses_justes] + number_text(comprehension)
-            + strings[Str::efficacite_est_de] + number_text(a.efficiency);
+        // A damaged record's negative figures show 0, as in the results window.
+        a.speed_line = strings[Str::tu_lis_a_vitesse] + number_text(std::max(speed, 0))
+            + strings[Str::mots_heure_reponses_justes] + number_text(std::max(comprehension, 0))
+            + strings[Str::efficacite_est_de] + number_text(std::max(a.efficiency, 0));
     }
     return a;
 }

@@ -7,6 +7,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
@@ -56,11 +58,17 @@ constexpr qsizetype base64_length(qsizetype n)
 }
 
 // A hash string exactly as this program writes it: our parameters, the 16-byte salt, "$",
-// the 32-byte hash. libsodium also parses shorter hashes, so a line cut short could pass as
-// a hash no password matches and lock the teacher out instead of giving the default.
-// libsodium reads C strings, so a NUL inside would hide what follows it.
+// the 32-byte hash, in base64 letters only. libsodium also parses shorter hashes, so a line
+// cut short could pass as a hash no password matches and lock the teacher out instead of
+// giving the default. libsodium reads C strings, so a NUL inside would hide what follows it.
 bool is_our_hash(QByteArrayView line)
 {
+    const auto base64_or_separator = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+            || c == '+' || c == '/' || c == '$' || c == '=' || c == ',';
+    };
+    if (!std::all_of(line.begin(), line.end(), base64_or_separator))
+        return false;
     const qsizetype salt_end = our_parameters().size() + base64_length(crypto_pwhash_SALTBYTES);
     const qsizetype length = salt_end + 1 + base64_length(pwhash_str_hash_bytes);
     if (!line.startsWith(our_parameters()) || line.size() != length || line.at(salt_end) != '$'
@@ -97,8 +105,8 @@ std::int32_t decode_password_code(QByteArrayView bytes, std::int32_t default_cod
 
 std::int32_t read_password_code(const QString& program_dir, std::int32_t default_code)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, password_file_name));
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, password_file_name), settings_file_max_bytes);
     return bytes ? decode_password_code(*bytes, default_code) : default_code;
 }
 
@@ -121,23 +129,27 @@ bool write_password_code(const QString& program_dir, std::int32_t code, QString*
     return written;
 }
 
-TeacherPassword decode_teacher_password(QByteArrayView bytes, std::int32_t default_code)
+TeacherPassword decode_teacher_password(QByteArrayView bytes, const TeacherPassword& fallback)
 {
     const QByteArrayView line = first_line(bytes);
     if (line.startsWith(hash_prefix)) {
         if (is_our_hash(line))
             return {0, line.toByteArray()};
-        return {default_code, {}};
+        return fallback;
     }
-    return {decode_password_code(bytes, default_code), {}};
+    // An older installation's code, accepted only from pw.dat itself.
+    bool ok = false;
+    const int code = first_item(bytes).toInt(&ok);
+    if (ok && code > 0)
+        return {code, {}};
+    return fallback;
 }
 
-TeacherPassword read_password_file(const QString& program_dir, std::int32_t default_code)
+TeacherPassword read_password_file(const QString& program_dir, const TeacherPassword& fallback)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, password_file_name));
-    return bytes ? decode_teacher_password(*bytes, default_code)
-                 : TeacherPassword {default_code, {}};
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, password_file_name), settings_file_max_bytes);
+    return bytes ? decode_teacher_password(*bytes, fallback) : fallback;
 }
 
 void apply_teacher_password(const TeacherPassword& password, ProgramState& state)
@@ -165,6 +177,11 @@ bool password_accepts(const TeacherPassword& password, QStringView typed)
 bool teacher_password_accepts(const ProgramState& state, const QString& typed)
 {
     return password_accepts({state.password_code, state.password_hash}, typed);
+}
+
+bool is_password_hash(QByteArrayView line)
+{
+    return is_our_hash(line);
 }
 
 std::optional<QByteArray> hash_password(QStringView password)

@@ -19,8 +19,10 @@
 //     (" 15806 \r\n"), read as the first item of the file (to the end of the line or a
 //     comma, surrounding spaces removed) taken as a decimal integer.
 // A missing, unreadable or damaged file, an item that is not a 32-bit integer, or a code
-// that is not positive gives the default code, an installation setting. The empty password
-// is never accepted, whatever the file holds.
+// that is not positive gives the installation's default password: a hash kept in
+// installation.dat (installation_settings.h), never a code, so the code form is accepted
+// only from a pw.dat that holds it. The empty password is never accepted, whatever the
+// file holds.
 
 #include "core/program_state.h"
 
@@ -57,8 +59,9 @@ struct TeacherPassword {
     bool operator==(const TeacherPassword&) const = default;
 };
 
-TeacherPassword decode_teacher_password(QByteArrayView bytes, std::int32_t default_code);
-TeacherPassword read_password_file(const QString& program_dir, std::int32_t default_code);
+// fallback: what a missing, unreadable or damaged pw.dat gives.
+TeacherPassword decode_teacher_password(QByteArrayView bytes, const TeacherPassword& fallback);
+TeacherPassword read_password_file(const QString& program_dir, const TeacherPassword& fallback);
 void apply_teacher_password(const TeacherPassword& password, ProgramState& state);
 
 // The one check of a typed teacher password, for every prompt: the empty text never
@@ -66,6 +69,9 @@ void apply_teacher_password(const TeacherPassword& password, ProgramState& state
 // the typed text.
 bool password_accepts(const TeacherPassword& password, QStringView typed);
 bool teacher_password_accepts(const ProgramState& state, const QString& typed);
+
+// Whether a line is a hash exactly as this program writes it (see pw.dat above).
+bool is_password_hash(QByteArrayView line);
 
 // A new salted hash of a password (of its Windows-1252 bytes); empty when the password is
 // empty or the hash cannot be computed (too little memory).

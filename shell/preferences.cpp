@@ -80,10 +80,8 @@ bool external_list_present(const QString& program_dir, std::int16_t intrus_list)
     if (name.isEmpty())
         return true;
     const QString path = files::resolve(program_dir, name);
-    if (!files::exists(path) || files::is_dir(path))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    // A regular file that can be read, never a link, a FIFO or a device.
+    return files::read_file(path, 1).problem == files::FileProblem::none;
 }
 
 PreferencesSave save_preferences(const QString& program_dir, bool changed,

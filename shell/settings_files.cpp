@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "platform/numbers.h"
+#include "pupils/group_library.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -92,8 +93,8 @@ void decode_preferences(QByteArrayView bytes, ProgramState& state)
 
 SettingsSource read_preferences(const QString& program_dir, ProgramState& state)
 {
-    const std::optional<QByteArray> bytes
-        = files::read_all(settings_file_path(program_dir, preferences_file_name));
+    const std::optional<QByteArray> bytes = files::read_all(
+        settings_file_path(program_dir, preferences_file_name), settings_file_max_bytes);
     if (!bytes || bytes->isEmpty()) {
         apply_default_preferences(state);
         return SettingsSource::defaults;
@@ -135,7 +136,7 @@ std::int16_t read_one_number_file(const QString& path)
         files::create_empty_if_missing(path);
         return 0;
     }
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, settings_file_max_bytes);
     return bytes ? decode_one_number(*bytes) : std::int16_t {0};
 }
 
@@ -176,7 +177,7 @@ bool write_identical_list_option(const QString& program_dir, std::int16_t value,
 QString decode_default_group(QByteArrayView bytes)
 {
     const QString name = first_item(bytes);
-    return files::is_plain_file_name(name) ? name : unknown_group.toString();
+    return is_group_file_name(name) ? name : unknown_group.toString();
 }
 
 void read_default_group(const QString& program_dir, ProgramState& state)
@@ -187,15 +188,15 @@ void read_default_group(const QString& program_dir, ProgramState& state)
         state.default_group = unknown_group.toString();
         return;
     }
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    const std::optional<QByteArray> bytes = files::read_all(path, settings_file_max_bytes);
     state.default_group = bytes ? decode_default_group(*bytes) : unknown_group.toString();
     files::set_hidden(path);
 }
 
 bool can_store_default_group(const QString& name)
 {
-    return files::is_plain_file_name(name) && name == name.trimmed()
-        && !name.contains(QLatin1Char('"')) && cp1252::can_encode(name);
+    return is_group_file_name(name) && name == name.trimmed() && !name.contains(QLatin1Char('"'))
+        && cp1252::can_encode(name);
 }
 
 QByteArray encode_default_group(const QString& name)

@@ -30,11 +30,16 @@
 //
 // defaut.dat (default_group): one line, the group file name then CR LF ("cm1.lec\r\n"); a
 // name holding a comma is written between double quotes so that it reads back whole. The
-// first item of the file is the name; an empty item, or one that is not a plain file name
-// (a path, "..", a folder separator), gives "inconnue.lec", since the name becomes part of
-// a path. A missing file gives "inconnue.lec" and is created empty.
+// first item of the file is the name; an empty item, or one that is not a group file name
+// (is_group_file_name: a plain file name ending in ".lec" in any letter case, at most 60
+// characters before it; never a path, "..", a folder separator, nor another file of the
+// program directory such as intro.txt), gives "inconnue.lec", since the name becomes part
+// of a path and the group file is written. A missing file gives "inconnue.lec" and is
+// created empty.
 //
-// The four files are Windows-1252 text; the fixed names are found in any letter case.
+// The four files are Windows-1252 text; the fixed names are found in any letter case. A
+// file longer than settings_file_max_bytes, or that is not a regular file, reads as missing
+// or unreadable: the defaults.
 
 #include "core/program_state.h"
 
@@ -52,6 +57,11 @@ inline constexpr QStringView instructions_file_name = u"consigne.dat";
 inline constexpr QStringView identical_list_file_name = u"traduc.dat";
 inline constexpr QStringView default_group_file_name = u"defaut.dat";
 inline constexpr QStringView unknown_group = u"inconnue.lec";
+
+// The longest settings file that is read: passe.dat is 604 bytes and the others one short
+// line. A longer file (or a link, a FIFO, a device) is damaged and gives the defaults; it
+// is never read whole.
+inline constexpr qint64 settings_file_max_bytes = 4096;
 
 // program_dir + name, or the existing file of that name in another letter case.
 QString settings_file_path(const QString& program_dir, QStringView name);

@@ -59,8 +59,12 @@ void read_teacher_password(ProgramState& state)
 {
     const InstallationSettings installation = read_installation_settings(state.program_dir);
     apply_installation_settings(installation, state);
-    apply_teacher_password(
-        read_password_file(state.program_dir, installation.default_password_code), state);
+    // The default is hashed now only when neither pw.dat nor installation.dat gives one.
+    TeacherPassword password
+        = read_password_file(state.program_dir, {0, installation.default_password_hash});
+    if (password.hash.isEmpty() && password.code <= 0)
+        password = installation_password(installation);
+    apply_teacher_password(password, state);
 }
 
 void read_start_settings(ProgramState& state)

@@ -34,8 +34,8 @@ void begin_program_state(ProgramState& state, const InterfaceStrings& strings,
     const QString& executable_dir, ProgramVersion version);
 
 // The teacher password: the installation settings (created with their defaults when
-// missing) give the default code, then pw.dat the hash or code in force. Also keeps the
-// installation's site number and name.
+// missing) give the default password's hash, then pw.dat the hash or code in force. Also
+// keeps the installation's site number and name.
 void read_teacher_password(ProgramState& state);
 
 // After the about window: passe.dat, consigne.dat, then traduc.dat.

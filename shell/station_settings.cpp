@@ -56,7 +56,8 @@ StationSettings read_station_settings(const QString& station_dir)
     const QString path = QDir(station_dir).filePath(station_file_name.toString());
     if (!files::exists(path))
         return {};
-    const std::optional<QByteArray> bytes = files::read_all(path);
+    // A few lines; never a FIFO or a link.
+    const std::optional<QByteArray> bytes = files::read_all(path, 4096);
     return bytes ? decode_station_settings(*bytes) : StationSettings {};
 }
 

@@ -151,7 +151,8 @@ std::optional<FileError> write_text_file(const QString& path, QStringView text)
     const QFileInfo folder(target.absolutePath());
     if (path.isEmpty() || !folder.isDir())
         return FileError::path_not_found;
-    if (target.isDir())
+    // A folder, a link, a FIFO or a device under that name is never written through.
+    if (target.isDir() || (files::exists(path) && !files::is_file(path)))
         return FileError::access_error;
     const QByteArray bytes = text_file_bytes(text);
     if (files::write_atomically(path, bytes))

@@ -1,8 +1,8 @@
 #include "text/text_file.h"
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -78,23 +78,16 @@ DecodedText decode_text_bytes(QByteArrayView bytes)
 TextRead read_text_file(const QString& path)
 {
     TextRead result;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    // Never through a link, never a FIFO or a device, never more than a text can hold: a
+    // longer file is refused as too long without being read whole.
+    const files::FileRead read = files::read_file(path, max_text_bytes);
+    if (read.problem != files::FileProblem::none)
         return result;
-    const qint64 size = file.size();
-    if (size > max_text_bytes) {
+    if (!read.whole) {
         result.status = TextReadStatus::too_long;
         return result;
     }
-    // At most one byte more than allowed: a file that grew since its size was taken is
-    // still refused as too long, and a device that never ends cannot hold us.
-    const QByteArray bytes = file.read(max_text_bytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return result;
-    if (bytes.size() > max_text_bytes) {
-        result.status = TextReadStatus::too_long;
-        return result;
-    }
+    const QByteArray& bytes = read.bytes;
     QByteArrayView text(bytes);
     while (text.endsWith('\x1A'))
         text.chop(1);

@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 
 #include "testsupport/forked_station.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ TEST_F(ByteRangeLockTest, AnotherProcessHoldsItsBytesUntilItIsKilled)
     test::ForkedStation holder = hold_bytes_20_to_39(path());
     ASSERT_EQ(holder.answer(), '1');
 
-    RecordFile file(path(), 92);
+    RecordFile file(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(file.open());
     struct Range {
         const char* name;
@@ -76,8 +77,8 @@ TEST_F(ByteRangeLockTest, AnotherProcessHoldsItsBytesUntilItIsKilled)
 
 TEST_F(ByteRangeLockTest, TwoOpensInOneProcessExcludeEachOther)
 {
-    RecordFile first(path(), 92);
-    RecordFile second(path(), 92);
+    RecordFile first(path(), 92, RecordFile::no_cap);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(first.open());
     ASSERT_TRUE(second.open());
 
@@ -94,12 +95,12 @@ TEST_F(ByteRangeLockTest, TheLockOutlivesTheFileItWasTakenThrough)
 {
     ByteRangeLock held;
     {
-        RecordFile first(path(), 92);
+        RecordFile first(path(), 92, RecordFile::no_cap);
         ASSERT_TRUE(first.open());
         held = first.try_lock(20, 20);
     }
     ASSERT_TRUE(held.held());
-    RecordFile second(path(), 92);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(second.open());
     EXPECT_FALSE(second.try_lock(20, 20).held());
     held = ByteRangeLock();
@@ -108,8 +109,8 @@ TEST_F(ByteRangeLockTest, TheLockOutlivesTheFileItWasTakenThrough)
 
 TEST_F(ByteRangeLockTest, MovingKeepsOneHolderAndDestructionReleases)
 {
-    RecordFile first(path(), 92);
-    RecordFile second(path(), 92);
+    RecordFile first(path(), 92, RecordFile::no_cap);
+    RecordFile second(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(first.open());
     ASSERT_TRUE(second.open());
     {
@@ -130,12 +131,12 @@ TEST_F(ByteRangeLockTest, MovingKeepsOneHolderAndDestructionReleases)
 TEST_F(ByteRangeLockTest, RefusesWhatCannotBeLocked)
 {
     EXPECT_FALSE(ByteRangeLock::try_acquire(-1, 0, 10).held());
-    RecordFile file(path(), 92);
+    RecordFile file(path(), 92, RecordFile::no_cap);
     EXPECT_FALSE(file.try_lock(0, 10).held()); // not open
     ASSERT_TRUE(file.open());
     EXPECT_FALSE(file.try_lock(0, 0).held());
     EXPECT_FALSE(file.try_lock(-1, 10).held());
-    RecordFile read_only(path(), 92);
+    RecordFile read_only(path(), 92, RecordFile::no_cap);
     ASSERT_TRUE(read_only.open_read_only());
     EXPECT_FALSE(read_only.try_lock(0, 10).held()); // a write lock needs write access
 }
@@ -162,6 +163,22 @@ TEST(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstGoes)
     SingleInstance third(u"Dorvel32"_s, runtime.path());
     EXPECT_TRUE(third.acquire());
     EXPECT_TRUE(runtime.exists(u"Dorvel32.lock"_s));
+}
+
+TEST(SingleInstanceTest, ALinkOrAFifoUnderTheLocksNameIsNeitherFollowedNorWaitedOn)
+{
+    const test::OutsideFolder outside;
+    test::TempProgramDir runtime;
+    test::plant_link(runtime.file(u"Dorvel32.lock"_s), outside.target());
+    test::plant_fifo(runtime.file(u"Fabrimot.lock"_s));
+    const test::FifoWatch watch({runtime.file(u"Fabrimot.lock"_s)});
+    for (const QString& name : {u"Dorvel32"_s, u"Fabrimot"_s}) {
+        SingleInstance instance(name, runtime.path());
+        EXPECT_TRUE(instance.acquire()) << "the program runs unguarded rather than refused";
+        EXPECT_FALSE(instance.held());
+    }
+    EXPECT_EQ(watch.readers_met(), 0);
+    EXPECT_TRUE(outside.unchanged());
 }
 
 TEST(SingleInstanceTest, TheDefaultLockIsOutsideTheProgramDirectory)

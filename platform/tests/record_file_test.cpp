@@ -74,7 +74,7 @@ protected:
 
 TEST_F(RecordFileTest, OpenCreatesAMissingFile)
 {
-    RecordFile file(dir.file(u"new.lec"_s), 92);
+    RecordFile file(dir.file(u"new.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(file.open());
     EXPECT_TRUE(dir.exists(u"new.lec"_s));
     EXPECT_EQ(file.length(), 0);
@@ -86,7 +86,7 @@ TEST_F(RecordFileTest, OpenNeverTruncatesAnExistingFile)
     const QByteArray content = QByteArray(92, 'a') + QByteArray(92, 'b');
     dir.write(u"cm1.lec"_s, content);
     {
-        RecordFile file(dir.file(u"cm1.lec"_s), 92);
+        RecordFile file(dir.file(u"cm1.lec"_s), 92, RecordFile::no_cap);
         ASSERT_TRUE(file.open());
         EXPECT_EQ(file.length(), 184);
         EXPECT_EQ(file.whole_records(), 2);
@@ -97,7 +97,7 @@ TEST_F(RecordFileTest, OpenNeverTruncatesAnExistingFile)
 
 TEST_F(RecordFileTest, ReadOnlyOpenRefusesAMissingFileAndCreatesNothing)
 {
-    RecordFile file(dir.file(u"absent.lec"_s), 92);
+    RecordFile file(dir.file(u"absent.lec"_s), 92, RecordFile::no_cap);
     EXPECT_FALSE(file.open_read_only());
     EXPECT_FALSE(dir.exists(u"absent.lec"_s));
     EXPECT_EQ(file.read(1), QByteArray(92, '\0'));
@@ -108,7 +108,7 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZeros)
 {
     // 100 bytes of 92-byte records: one whole record and the start of a second.
     dir.write(u"odd.lec"_s, QByteArray(92, 'a') + QByteArray(8, 'b'));
-    RecordFile file(dir.file(u"odd.lec"_s), 92);
+    RecordFile file(dir.file(u"odd.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(file.open_read_only());
     EXPECT_EQ(file.length(), 100);
     EXPECT_EQ(file.whole_records(), 1);
@@ -122,7 +122,7 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZeros)
 TEST_F(RecordFileTest, WritePadsCutsAndFillsGapsWithZeros)
 {
     dir.write(u"odd.lec"_s, QByteArray(100, 'a'));
-    RecordFile file(dir.file(u"odd.lec"_s), 92);
+    RecordFile file(dir.file(u"odd.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(file.open());
 
     ASSERT_TRUE(file.write(1, "short"));
@@ -145,8 +145,8 @@ TEST_F(RecordFileTest, AWriteIsSeenAtOnceByAnotherOpenOfTheFile)
     // Stations share group files: what one writes (then unlocks) the other must read,
     // not a copy buffered before.
     dir.write(u"cm1.lec"_s, QByteArray(184, 'a'));
-    RecordFile reader(dir.file(u"cm1.lec"_s), 92);
-    RecordFile writer(dir.file(u"cm1.lec"_s), 92);
+    RecordFile reader(dir.file(u"cm1.lec"_s), 92, RecordFile::no_cap);
+    RecordFile writer(dir.file(u"cm1.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(reader.open());
     ASSERT_TRUE(writer.open());
     EXPECT_EQ(reader.read(1), QByteArray(92, 'a'));
@@ -160,14 +160,14 @@ TEST_F(RecordFileTest, AWriteIsSeenAtOnceByAnotherOpenOfTheFile)
 TEST_F(RecordFileTest, BulkReadGivesTheWholeFileAsItIsNowAfterAnyRecordRead)
 {
     dir.write(u"odd.lec"_s, QByteArray(92, 'a') + QByteArray(8, 'b'));
-    RecordFile file(dir.file(u"odd.lec"_s), 92);
+    RecordFile file(dir.file(u"odd.lec"_s), 92, RecordFile::no_cap);
     EXPECT_FALSE(file.read_all_bytes()) << "not open";
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.read(1), QByteArray(92, 'a')); // the position moved: the bulk read starts at 0
     EXPECT_EQ(file.read_all_bytes(), QByteArray(92, 'a') + QByteArray(8, 'b'));
 
     // What another station wrote meanwhile is read, not an earlier copy.
-    RecordFile writer(dir.file(u"odd.lec"_s), 92);
+    RecordFile writer(dir.file(u"odd.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(writer.open());
     ASSERT_TRUE(writer.write(3, QByteArray(92, 'c')));
     const std::optional<QByteArray> now = file.read_all_bytes();
@@ -175,7 +175,7 @@ TEST_F(RecordFileTest, BulkReadGivesTheWholeFileAsItIsNowAfterAnyRecordRead)
     EXPECT_EQ(now->size(), 3 * 92);
     EXPECT_EQ(now->mid(2 * 92), QByteArray(92, 'c'));
 
-    RecordFile empty(dir.file(u"empty.lec"_s), 92);
+    RecordFile empty(dir.file(u"empty.lec"_s), 92, RecordFile::no_cap);
     ASSERT_TRUE(empty.open());
     EXPECT_EQ(empty.read_all_bytes(), QByteArray());
 }

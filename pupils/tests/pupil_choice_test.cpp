@@ -399,18 +399,19 @@ TEST_F(PupilChoiceTest, OpeningTheListLetsThePupilGoAndListsTheGroup)
     EXPECT_TRUE(prompter.script.messages().isEmpty()) << "nothing to save, nothing asked";
 }
 
-TEST_F(PupilChoiceTest, AGroupPastTheSixteenBitCountIsCountedTrue)
+// The largest group a file may hold (one more record is refused unread) is counted whole.
+TEST_F(PupilChoiceTest, AGroupAsLargeAsAGroupFileMayBeIsCountedTrue)
 {
     QByteArray group;
-    for (int i = 0; i < 40000; ++i)
+    for (int i = 0; i < max_group_records; ++i)
         group += encode_pupil_record(new_pupil_record(u"Eleve %1"_s.arg(i)));
     dir.write(group_file, group);
     PupilSession s = session();
     PupilPrompts p = prompts();
     const std::optional<QStringList> names = open_pupil_list(s, texts, p);
     ASSERT_TRUE(names);
-    EXPECT_EQ(names->size(), 40000);
-    EXPECT_EQ(pupil_count, 40000);
+    EXPECT_EQ(names->size(), max_group_records);
+    EXPECT_EQ(pupil_count, max_group_records);
 }
 
 class PupilListTest : public PupilChoiceTest {

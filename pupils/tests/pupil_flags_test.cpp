@@ -1,8 +1,10 @@
 // In-use flags between stations that share one program directory.
+#include "pupils/group_library.h"
 #include "pupils/pupil_flags.h"
 #include "pupils/tests/fixtures/flag_station.h"
 
 #include "platform/files.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/temp_program_dir.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -234,8 +238,120 @@ TEST_F(FlagTest, AFlagsFolderThatCannotBeWrittenRefusesThePupilWithAMessage)
     EXPECT_FALSE(held);
     EXPECT_EQ(flag_file_no, 0);
     EXPECT_EQ(text(error),
-        "Cet élève ne peut pas être réservé : le dossier flags du programme ne peut pas être "
-        "écrit.");
+        "Cet élève ne peut pas être réservé : « flags », dans le dossier du programme, n'est pas "
+        "un dossier ordinaire (c'est un lien ou un fichier). Préviens ton professeur.");
+}
+
+// What someone who can write the shared folder plants under a pupil's flag name, or in
+// place of the flags folder: the pupil is refused with a message, and nothing outside the
+// program directory is written, created or deleted, nor the planted thing itself.
+struct PlantedFlag {
+    const char* label;
+    std::function<void(
+        const QString& flag, const QString& folder, const test::OutsideFolder& outside)>
+        plant;
+    bool instead_of_the_folder = false;
+};
+
+void PrintTo(const PlantedFlag& planted, std::ostream* os)
+{
+    *os << planted.label;
+}
+
+class PlantedFlagTest : public FlagTest, public ::testing::WithParamInterface<PlantedFlag> {
+protected:
+    test::OutsideFolder outside;
+};
+
+TEST_P(PlantedFlagTest, ThePupilIsRefusedAndNothingOutsideChanges)
+{
+    const PlantedFlag& planted = GetParam();
+    const QString folder = dir.file(u"flags"_s);
+    if (planted.instead_of_the_folder)
+        QDir(dir.path()).rmdir(u"flags"_s);
+    planted.plant(path(u"Anne"_s), folder, outside);
+
+    QString error;
+    EXPECT_EQ(take(u"Anne"_s, &error), FlagOutcome::failed);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(flag_file_no, 0);
+    EXPECT_EQ(text(error),
+        planted.instead_of_the_folder
+            ? "Cet élève ne peut pas être réservé : « flags », dans le dossier du programme, "
+              "n'est pas un dossier ordinaire (c'est un lien ou un fichier). Préviens ton "
+              "professeur."
+            : "Cet élève ne peut pas être réservé : à la place de son fichier de réservation, le "
+              "dossier flags contient autre chose qu'un fichier ordinaire (un lien, un tube ou un "
+              "dossier). Préviens ton professeur.");
+    EXPECT_TRUE(outside.unchanged());
+
+    // Leaving the pupil, and the delete button's check (which creates nothing where no flag
+    // is found), touch nothing either.
+    release(u"Anne"_s);
+    pending = 1;
+    EXPECT_EQ(
+        take(u"Anne"_s), planted.instead_of_the_folder ? FlagOutcome::free : FlagOutcome::failed);
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_TRUE(files::exists(planted.instead_of_the_folder ? folder : path(u"Anne"_s)));
+
+    // Another pupil of the group is refused the same way only when the folder itself is
+    // planted.
+    EXPECT_EQ(take(u"Léa"_s) == FlagOutcome::free, !planted.instead_of_the_folder);
+    release(u"Léa"_s);
+    EXPECT_TRUE(outside.unchanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedFlagTest,
+    ::testing::Values(
+        PlantedFlag {"LinkToAFileOutside",
+            [](const QString& flag, const QString&, const test::OutsideFolder& outside) {
+                test::plant_link(flag, outside.target());
+            }},
+        PlantedFlag {"LinkToANameOutsideThatDoesNotExist",
+            [](const QString& flag, const QString&, const test::OutsideFolder& outside) {
+                test::plant_link(flag, outside.missing_target());
+            }},
+        PlantedFlag {"HardLinkToAFileOutside",
+            [](const QString& flag, const QString&, const test::OutsideFolder& outside) {
+                test::plant_hard_link(flag, outside.target());
+            }},
+        PlantedFlag {"Fifo",
+            [](const QString& flag, const QString&, const test::OutsideFolder&) {
+                test::plant_fifo(flag);
+            }},
+        PlantedFlag {"FolderInsteadOfTheFlag",
+            [](const QString& flag, const QString&, const test::OutsideFolder&) {
+                QDir().mkpath(flag);
+            }},
+        PlantedFlag {"FlagsFolderIsALinkToAFolderOutside",
+            [](const QString&, const QString& folder, const test::OutsideFolder& outside) {
+                test::plant_link(folder, outside.path());
+            },
+            true}),
+    [](const ::testing::TestParamInfo<PlantedFlag>& param) {
+        return std::string(param.param.label);
+    });
+
+TEST_F(FlagTest, EveryGroupTheProgramTakesGivesFlagNamesTheFileSystemAccepts)
+{
+    const QString longest_group = QString(max_group_name_length, u'é') + u".LEC"_s;
+    ASSERT_TRUE(is_group_file_name(longest_group));
+    const QString pupil(20, u'É');
+    EXPECT_LE(flag_file_name(pupil, longest_group).toUtf8().size(), 255);
+    ASSERT_EQ(take_pupil_flag(holder(), dir.path(), pupil, longest_group), FlagOutcome::free);
+    EXPECT_TRUE(flag_is_held(flag_file_path(dir.path(), pupil, longest_group)));
+    release_pupil_flag(holder(), dir.path(), pupil, longest_group);
+
+    // A longer name (never taken from defaut.dat) is refused by the file system: the
+    // message says so, instead of blaming the flags folder.
+    const QString too_long = QString(80, u'é') + u".lec"_s;
+    EXPECT_FALSE(is_group_file_name(too_long));
+    QString error;
+    EXPECT_EQ(take_pupil_flag(holder(), dir.path(), pupil, too_long, &error), FlagOutcome::failed);
+    EXPECT_EQ(text(error),
+        "Cet élève ne peut pas être réservé : le nom de son fichier de réservation serait trop "
+        "long pour le système de fichiers (le nom du groupe est trop long).");
+    EXPECT_FALSE(held);
 }
 
 TEST_F(FlagTest, AMissingFlagsFolderIsMadeAgain)

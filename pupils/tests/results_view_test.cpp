@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace dorvel {
 namespace {
 
@@ -81,6 +83,11 @@ TEST(ResultsView, FiguresPastTheirLimits)
         {"an efficiency above 300", 30000, 200, "30000", "200", ">300", 30000, 322},
         {"no speed: the record's own comprehension", 0, 40, "0", "40", "0", 0, 0},
         {"nothing yet", 0, 0, "0", "0", "0", 0, 0},
+        // A damaged record's negative figures show 0, as their bars do; the record keeps them.
+        {"a negative speed", std::numeric_limits<std::int32_t>::min(), 87, "0", "87", "0",
+            std::numeric_limits<std::int32_t>::min(), -10044682},
+        {"a negative comprehension", 20000, -5, "20000", "0", "0", 20000, -6},
+        {"both negative", -300, -40, "0", "0", "0", -300, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +110,16 @@ TEST(ResultsView, FiguresPastTheirLimits)
     const ResultsView v = prepare_results_view(pupil, pupil.name, fast);
     EXPECT_EQ(text(v.group_speed), ">30000");
     EXPECT_EQ(text(v.group_efficiency), "83");
+
+    GroupAverages damaged;
+    damaged.speed = -2000;
+    damaged.comprehension = 60;
+    const ResultsView d = prepare_results_view(pupil, pupil.name, damaged);
+    EXPECT_EQ(text(d.group_speed), "0");
+    EXPECT_EQ(text(d.group_comprehension), "60");
+    EXPECT_EQ(text(d.group_efficiency), "0");
+    damaged.comprehension = -1;
+    EXPECT_EQ(text(prepare_results_view(pupil, pupil.name, damaged).group_comprehension), "0");
 }
 
 TEST(ResultsView, BarsStayInsideTheChart)

@@ -172,7 +172,8 @@ void show_progression(AppContext& context, MainWindowHost& host)
     const QString path = progression_file_path(context.state.program_dir, context.state.group_file);
     std::optional<QByteArray> file;
     if (files::create_empty_if_missing(path))
-        file = files::read_all(path);
+        // The chart reads at most 16 MiB (over 460,000 points), never a FIFO or a link.
+        file = files::read_all(path, 16 * 1024 * 1024);
     if (!file) {
         context.services.prompter.inform(
             context.strings[Str::pas_de_fichier_progression], Icon::Exclamation);

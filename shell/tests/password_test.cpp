@@ -132,7 +132,7 @@ TEST(PasswordHash, AWrittenHashAcceptsItsPasswordOnly)
     EXPECT_TRUE(hash->startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << hash->toStdString();
     EXPECT_EQ(dir.read(u"pw.dat"_s), *hash + "\r\n");
 
-    const TeacherPassword stored = read_password_file(dir.path(), default_code);
+    const TeacherPassword stored = read_password_file(dir.path(), {default_code, {}});
     EXPECT_EQ(stored, (TeacherPassword {0, *hash}));
     struct Case {
         const char* typed;
@@ -205,7 +205,7 @@ TEST(PasswordFile, EachFormReadsAsItsPasswordAndADamagedLineAsTheDefault)
         SCOPED_TRACE(c.name);
         TempProgramDir dir;
         dir.write(u"pw.dat"_s, c.bytes);
-        const TeacherPassword read = read_password_file(dir.path(), default_code);
+        const TeacherPassword read = read_password_file(dir.path(), {default_code, {}});
         EXPECT_EQ(read, c.expected);
         EXPECT_FALSE(password_accepts(read, u""));
         EXPECT_EQ(password_accepts(read, u"maitre"), c.expected == fallback);
@@ -213,10 +213,10 @@ TEST(PasswordFile, EachFormReadsAsItsPasswordAndADamagedLineAsTheDefault)
     }
 
     TempProgramDir missing;
-    EXPECT_EQ(read_password_file(missing.path(), default_code), fallback);
+    EXPECT_EQ(read_password_file(missing.path(), {default_code, {}}), fallback);
     TempProgramDir folder;
     QDir(folder.path()).mkdir(u"pw.dat"_s);
-    EXPECT_EQ(read_password_file(folder.path(), default_code), fallback);
+    EXPECT_EQ(read_password_file(folder.path(), {default_code, {}}), fallback);
 }
 
 TEST(PasswordCheck, TheEmptyPasswordAndAZeroCodeNeverPass)

@@ -322,6 +322,19 @@ TEST(DefaultGroupFile, ReadsOnePlainFileNameOrFallsBackToTheUnknownGroup)
         {"a\\b.lec", u"inconnue.lec"_s},
         {"..", u"inconnue.lec"_s},
         {"/etc/passwd", u"inconnue.lec"_s},
+        // A group is a ".lec" file, in any letter case, and nothing else of the folder.
+        {"CM1.LEC\r\n", u"CM1.LEC"_s},
+        {"Ce2.Lec\r\n", u"Ce2.Lec"_s},
+        {"intro.txt\r\n", u"inconnue.lec"_s},
+        {"pw.dat\r\n", u"inconnue.lec"_s},
+        {"cm1.lec.bak\r\n", u"inconnue.lec"_s},
+        {"cm1\r\n", u"inconnue.lec"_s},
+        {".lec\r\n", u"inconnue.lec"_s},
+        {"...lec\r\n", u"inconnue.lec"_s},
+        // At most 60 characters before ".lec", so that every flag name of the group fits.
+        {QByteArray(60, '\xe9') + ".lec\r\n", QString(60, u'é') + u".lec"_s},
+        {QByteArray(61, '\xe9') + ".lec\r\n", u"inconnue.lec"_s},
+        {QByteArray(80, '\xe9') + ".lec\r\n", u"inconnue.lec"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.bytes.toStdString() + "\"");
@@ -365,8 +378,8 @@ TEST(DefaultGroupFile, WritesANameThatReadsBackWhole)
 
 TEST(DefaultGroupFile, RefusesANameThatWouldNotReadBackAndKeepsTheOldFile)
 {
-    const QString names[]
-        = {QString(), u"../cm1.lec"_s, u"a/b.lec"_s, u" cm1.lec"_s, u"\"cm1\".lec"_s, u"ā.lec"_s};
+    const QString names[] = {QString(), u"../cm1.lec"_s, u"a/b.lec"_s, u" cm1.lec"_s,
+        u"\"cm1\".lec"_s, u"ā.lec"_s, u"intro.txt"_s, u"cm1"_s, QString(61, u'é') + u".lec"_s};
     for (const QString& name : names) {
         SCOPED_TRACE(text(name));
         TempProgramDir dir;
@@ -382,8 +395,9 @@ TEST(InstallationSettingsFile, MissingIsCreatedWithTheDefaults)
 {
     TempProgramDir dir;
     const InstallationSettings settings = read_installation_settings(dir.path());
-    EXPECT_EQ(settings.default_password_code, 15806);
-    EXPECT_EQ(settings.default_password_code, password_code_of(u"maitre"));
+    // The default password is kept as a salted hash of "maitre", never as a code.
+    ASSERT_TRUE(is_password_hash(settings.default_password_hash));
+    EXPECT_TRUE(password_accepts({0, settings.default_password_hash}, u"maitre"));
     EXPECT_EQ(settings.site_number, 1);
     EXPECT_EQ(text(settings.site_name), "ECOLE");
 
@@ -392,38 +406,50 @@ TEST(InstallationSettingsFile, MissingIsCreatedWithTheDefaults)
     EXPECT_TRUE(bytes.startsWith(";"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << "every line ends in CR LF";
-    EXPECT_TRUE(bytes.contains("\r\ncode_maitre=15806\r\nsite_number=1\r\nsite_name=ECOLE\r\n"));
+    const QByteArray lines = "\r\nmot_de_passe_maitre=" + settings.default_password_hash
+        + "\r\nsite_number=1\r\nsite_name=ECOLE\r\n";
+    EXPECT_TRUE(bytes.contains(lines));
+    EXPECT_FALSE(bytes.contains("code_maitre="));
     EXPECT_EQ(read_installation_settings(dir.path()), settings);
+
+    // Another installation gets a salt of its own.
+    TempProgramDir other;
+    EXPECT_NE(read_installation_settings(other.path()).default_password_hash,
+        settings.default_password_hash);
 }
 
 TEST(InstallationSettingsFile, ABadValueKeepsThatKeysDefault)
 {
+    static const QByteArray hash = *hash_password(u"tilleul");
     struct Case {
         QByteArray bytes;
         InstallationSettings expected;
     };
     const Case cases[] = {
-        {"code_maitre=2051\r\nsite_number=12\r\nsite_name=Les Tilleuls\r\n",
-            {2051, 12, u"Les Tilleuls"_s}},
-        {"  CODE_MAITRE = 2051 \nSite_Number= -3\nsite_name =  \xc9"
-         "cole  \n",
-            {2051, -3, u"École"_s}},
-        {"code_maitre=abc\r\nsite_number=7\r\n", {15806, 7, u"ECOLE"_s}},
-        {"code_maitre=-5\r\n", {15806, 1, u"ECOLE"_s}},
-        {"code_maitre=0\r\n", {15806, 1, u"ECOLE"_s}},
-        {"code_maitre=99999999999\r\n", {15806, 1, u"ECOLE"_s}},
-        {"site_number=1x\r\nsite_name=\r\n", {15806, 1, u"ECOLE"_s}},
-        {"; site_number=5\r\ncode_maitre\r\n=4\r\ncouleur=rouge\r\n\r\n", {15806, 1, u"ECOLE"_s}},
-        {"site_number=5\r\nsite_number=oops\r\nsite_number=6\r\n", {15806, 6, u"ECOLE"_s}},
-        {"site_name=a=b\r\n", {15806, 1, u"a=b"_s}},
-        {QByteArray("\x00\xff\x81garbage", 10), {15806, 1, u"ECOLE"_s}},
+        {"mot_de_passe_maitre=" + hash + "\r\nsite_number=12\r\nsite_name=Les Tilleuls\r\n",
+            {hash, 12, u"Les Tilleuls"_s}},
+        {"  MOT_DE_PASSE_MAITRE = " + hash
+                + " \nSite_Number= -3\nsite_name =  \xc9"
+                  "cole  \n",
+            {hash, -3, u"École"_s}},
+        // An older installation's code is no longer a default password.
+        {"code_maitre=15806\r\nsite_number=7\r\n", {{}, 7, u"ECOLE"_s}},
+        {"mot_de_passe_maitre=15806\r\n", {{}, 1, u"ECOLE"_s}},
+        {"mot_de_passe_maitre=" + hash.chopped(3) + "\r\n", {{}, 1, u"ECOLE"_s}},
+        {"mot_de_passe_maitre=$argon2id$garbage\r\n", {{}, 1, u"ECOLE"_s}},
+        {"site_number=1x\r\nsite_name=\r\n", {{}, 1, u"ECOLE"_s}},
+        {"; site_number=5\r\nmot_de_passe_maitre\r\n=4\r\ncouleur=rouge\r\n\r\n",
+            {{}, 1, u"ECOLE"_s}},
+        {"site_number=5\r\nsite_number=oops\r\nsite_number=6\r\n", {{}, 6, u"ECOLE"_s}},
+        {"site_name=a=b\r\n", {{}, 1, u"a=b"_s}},
+        {QByteArray("\x00\xff\x81garbage", 10), {{}, 1, u"ECOLE"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.bytes.toStdString() + "\"");
         TempProgramDir dir;
         dir.write(u"installation.dat"_s, c.bytes);
         const InstallationSettings settings = read_installation_settings(dir.path());
-        EXPECT_EQ(settings.default_password_code, c.expected.default_password_code);
+        EXPECT_EQ(settings.default_password_hash, c.expected.default_password_hash);
         EXPECT_EQ(settings.site_number, c.expected.site_number);
         EXPECT_EQ(text(settings.site_name), text(c.expected.site_name));
         EXPECT_EQ(dir.read(u"installation.dat"_s), c.bytes)
@@ -441,7 +467,7 @@ TEST(InstallationSettingsFile, AnUnreadableFileGivesTheDefaults)
 TEST(InstallationSettingsFile, AppliesTheSiteToTheProgramState)
 {
     ProgramState state;
-    apply_installation_settings({2051, 42, u"Jules Ferry"_s}, state);
+    apply_installation_settings({{}, 42, u"Jules Ferry"_s}, state);
     EXPECT_EQ(state.site_number, 42);
     EXPECT_EQ(text(state.site_name), "Jules Ferry");
     EXPECT_EQ(state.password_code, 0) << "the password code comes from pw.dat";

@@ -4,6 +4,7 @@
 #include "pupils/group_library.h"
 #include "pupils/pupil_record.h"
 #include "shell/password.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
 #include "text/text_display.h"
@@ -81,27 +82,46 @@ TEST(StartupState, FirstStepsSetVersionLanguageFolderAndSwitches)
 
 TEST(StartupState, PasswordComesFromPwDatOrTheInstallationDefault)
 {
+    // Another word with the code the default once was: it must never open the teacher's
+    // functions.
+    ASSERT_EQ(password_code_of(u"tpuscf"), password_code_of(u"maitre"));
     {
+        // A new installation: a hash of "maitre" in installation.dat, no pw.dat.
         const TempProgramDir dir;
         ProgramState state;
         state.program_dir = dir.path();
         read_teacher_password(state);
-        EXPECT_EQ(state.password_code, 15806);
-        EXPECT_TRUE(dir.exists(u"installation.dat"_s));
+        EXPECT_EQ(state.password_code, 0);
+        ASSERT_TRUE(is_password_hash(state.password_hash));
+        const QByteArray line = "\r\nmot_de_passe_maitre=" + state.password_hash + "\r\n";
+        EXPECT_TRUE(dir.read(u"installation.dat"_s).contains(line));
         EXPECT_FALSE(dir.exists(u"pw.dat"_s));
+        EXPECT_TRUE(teacher_password_accepts(state, u"maitre"_s));
+        EXPECT_FALSE(teacher_password_accepts(state, u"tpuscf"_s));
+
+        // The next start keeps the installation's hash.
+        ProgramState next;
+        next.program_dir = dir.path();
+        read_teacher_password(next);
+        EXPECT_EQ(next.password_hash, state.password_hash);
     }
     {
+        // An older installation.dat: its code is no default any more, "maitre" is.
         const TempProgramDir dir;
-        dir.write(u"installation.dat"_s, "code_maitre=12345\r\nsite_name=LES PINS\r\n");
+        const QByteArray old = "code_maitre=15806\r\nsite_name=LES PINS\r\n";
+        dir.write(u"installation.dat"_s, old);
         ProgramState state;
         state.program_dir = dir.path();
         read_teacher_password(state);
-        EXPECT_EQ(state.password_code, 12345);
+        EXPECT_EQ(state.password_code, 0);
+        EXPECT_TRUE(teacher_password_accepts(state, u"maitre"_s));
+        EXPECT_FALSE(teacher_password_accepts(state, u"tpuscf"_s));
         EXPECT_EQ(text(state.site_name), "LES PINS");
+        EXPECT_EQ(dir.read(u"installation.dat"_s), old) << "never rewritten";
     }
     {
+        // The code form only from a pw.dat that holds it.
         const TempProgramDir dir;
-        dir.write(u"installation.dat"_s, "code_maitre=12345\r\n");
         dir.write(u"pw.dat"_s, " 2051 \r\n");
         ProgramState state;
         state.program_dir = dir.path();
@@ -120,14 +140,16 @@ TEST(StartupState, PasswordComesFromPwDatOrTheInstallationDefault)
         EXPECT_EQ(state.password_code, 0);
     }
     {
+        // A damaged pw.dat leaves the installation's default.
         const TempProgramDir dir;
-        dir.write(u"installation.dat"_s, "code_maitre=12345\r\n");
+        const QByteArray installation_hash = *hash_password(u"chene");
+        dir.write(u"installation.dat"_s, "mot_de_passe_maitre=" + installation_hash + "\r\n");
         dir.write(u"pw.dat"_s, "$argon2id$garbage\r\n");
         ProgramState state;
         state.program_dir = dir.path();
         read_teacher_password(state);
-        EXPECT_EQ(state.password_code, 12345);
-        EXPECT_TRUE(state.password_hash.isEmpty());
+        EXPECT_EQ(state.password_code, 0);
+        EXPECT_EQ(state.password_hash, installation_hash);
     }
 }
 
@@ -236,6 +258,9 @@ TEST_F(MainWindowState, GroupAveragesAreComputedAtStartAndAgainForANewGroup)
 TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
 {
     QDir(dir.path()).mkdir(u"cm1"_s);
+    // A link named after a group leads to no library: its texts would come from elsewhere.
+    const test::OutsideFolder outside;
+    test::plant_link(dir.file(u"ce1"_s), outside.path());
     struct Case {
         QString group_file;
         std::int16_t library;
@@ -243,6 +268,7 @@ TEST_F(MainWindowState, OnlyAPlainGroupNameNamesALibrary)
     const Case cases[] = {
         {u"cm1.lec"_s, 1},
         {u"cm2.lec"_s, 0},
+        {u"ce1.lec"_s, 0},
         // An empty name would otherwise make the program folder itself the library.
         {u".lec"_s, 0},
         {u"abc"_s, 0},

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
@@ -255,6 +257,21 @@ TEST(Efficiency, TheTutorTheAdviceAndTheRecordGiveOneFigure)
         EXPECT_TRUE(advice.speed_line.endsWith(number_text(c.efficiency)));
         EXPECT_EQ(compute_efficiency(pupil), c.efficiency);
     }
+}
+
+TEST(Advice, ADamagedRecordsNegativeFiguresShowAsZero)
+{
+    const Advice a = advise(pupil_with({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+                                std::numeric_limits<std::int32_t>::min(), 80, 3),
+        false, strings());
+    EXPECT_EQ(text(a.speed_line),
+        "Tu lis à une vitesse de  0 mots/heure et tes réponses sont justes à  80% . Ton "
+        "efficacité est de  0");
+    const Advice b = advise(
+        pupil_with({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 25000, -7, 3), false, strings());
+    EXPECT_EQ(text(b.speed_line),
+        "Tu lis à une vitesse de  25000 mots/heure et tes réponses sont justes à  0% . Ton "
+        "efficacité est de  0");
 }
 
 TEST(Advice, EverySlotDoneAHundredTimesLeavesNothingToPropose)

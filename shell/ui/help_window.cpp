@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -14,6 +15,62 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
+namespace {
+
+// The longest page and the largest picture of the help document that are read: the pages
+// are a few kilobytes and the pictures a few hundred.
+constexpr qint64 max_help_page_bytes = 1024 * 1024;
+constexpr qint64 max_help_picture_bytes = 8 * 1024 * 1024;
+
+// The help document's browser reads its pages and pictures itself: only files of the
+// document's folder and its sub-folders, no link followed on the way, no FIFO or device,
+// and nothing larger than a page or a picture can be, since that folder is in the shared
+// program directory.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(const QString& folder, QWidget* parent)
+        : QTextBrowser(parent)
+        , folder_(QDir::cleanPath(folder))
+    {
+    }
+
+    // A refused file gives an empty resource rather than none: for none, the document
+    // would open the file itself.
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return read(type, name).value_or(QByteArray());
+    }
+
+private:
+    std::optional<QByteArray> read(int type, const QUrl& name) const
+    {
+        const QUrl base = source().isValid() && !source().isEmpty()
+            ? source()
+            : QUrl::fromLocalFile(folder_ + u"/"_s);
+        const QUrl url = name.isRelative() ? base.resolved(name) : name;
+        if (!url.isLocalFile())
+            return std::nullopt;
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        if (!path.startsWith(folder_ + u"/"_s))
+            return std::nullopt;
+        // Every folder between the document's folder and the file is a folder itself.
+        const QStringList parts = path.mid(folder_.size() + 1).split(u'/');
+        QString folder = folder_;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            folder += u'/' + parts[i];
+            if (!files::is_dir(folder))
+                return std::nullopt;
+        }
+        const qint64 cap
+            = type == QTextDocument::ImageResource ? max_help_picture_bytes : max_help_page_bytes;
+        return files::read_all(path, cap);
+    }
+
+    QString folder_;
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(const QString& contents, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , contents_(contents)
@@ -23,7 +80,7 @@ HelpWindow::HelpWindow(const QString& contents, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(880, 680);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(QFileInfo(contents_).absolutePath(), this);
     browser_->setObjectName(u"document"_s);
     browser_->setAccessibleName(u"Page d'aide"_s);
     browser_->setOpenLinks(true);
@@ -73,8 +130,12 @@ void HelpWindow::show_contents()
 
 QString help_contents_path(const QString& program_dir)
 {
+    // The document's folder and its first page themselves, not links to something else,
+    // and a page the browser will read.
     const QString path = files::resolve(program_dir, QString::fromUtf16(help_contents_page));
-    return files::exists(path) && !files::is_dir(path) ? path : QString();
+    const bool found = files::is_dir(QFileInfo(path).absolutePath()) && files::is_file(path)
+        && QFileInfo(path).size() <= max_help_page_bytes;
+    return found ? path : QString();
 }
 
 void show_help(AppContext context, QWidget* parent, QPointer<HelpWindow>& window)

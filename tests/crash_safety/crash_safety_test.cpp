@@ -124,7 +124,7 @@ std::vector<Rewrite> rewrites()
             [](const QString& dir) { return write_password_hash(dir, u"secret").has_value(); },
             encode_password_code(15806), {},
             [](const QByteArray& content) {
-                const TeacherPassword read = decode_teacher_password(content, -1);
+                const TeacherPassword read = decode_teacher_password(content, {});
                 return content.endsWith("\r\n") && encode_password_hash(read.hash) == content
                     && password_accepts(read, u"secret");
             }},
@@ -202,11 +202,18 @@ void expect_invisible(const QString& dir, const QString& file_name, const QStrin
     }
 }
 
-class CrashSafety : public ::testing::TestWithParam<Rewrite> { };
+class CrashSafety : public ::testing::TestWithParam<Rewrite> {
+protected:
+    void check_killed_rewrites(const Rewrite& rewrite);
+};
 
 TEST_P(CrashSafety, AKilledRewriteLeavesTheOldOrTheNewFile)
 {
-    const Rewrite& rewrite = GetParam();
+    check_killed_rewrites(GetParam());
+}
+
+void CrashSafety::check_killed_rewrites(const Rewrite& rewrite)
+{
     TempProgramDir dir;
     const QString path = dir.file(rewrite.file_name);
     ASSERT_TRUE(rewrite.to_first(dir.path()));
@@ -278,6 +285,22 @@ TEST_P(CrashSafety, AKilledRewriteLeavesTheOldOrTheNewFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRewrite, CrashSafety, ::testing::ValuesIn(rewrites()),
+    [](const ::testing::TestParamInfo<Rewrite>& param) { return std::string(param.param.label); });
+
+// The same where the temporary file is made by name from the start, as on a network share
+// without O_TMPFILE: a kill leaves it behind far more often, never where the program reads.
+class CrashSafetyByName : public CrashSafety {
+protected:
+    void SetUp() override { files::allow_unnamed_temporaries(false); }
+    void TearDown() override { files::allow_unnamed_temporaries(true); }
+};
+
+TEST_P(CrashSafetyByName, AKilledRewriteLeavesTheOldOrTheNewFile)
+{
+    check_killed_rewrites(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewrite, CrashSafetyByName, ::testing::ValuesIn(rewrites()),
     [](const ::testing::TestParamInfo<Rewrite>& param) { return std::string(param.param.label); });
 
 } // namespace

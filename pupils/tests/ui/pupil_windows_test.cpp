@@ -299,19 +299,19 @@ TEST_F(PupilWindowsTest, AddingAndDeletingShowTheGroupAsItIsNow)
 TEST_F(PupilWindowsTest, AWholeSchoolInOneGroupIsListedWithItsTrueCount)
 {
     QByteArray group;
-    for (int i = 39999; i >= 0; --i)
+    for (int i = max_group_records - 1; i >= 0; --i)
         group += encode_pupil_record(new_pupil_record(u"Eleve %1"_s.arg(i, 5, 10, QChar(u'0'))));
     dir.write(u"cm1.lec"_s, group);
     test::on_next_modal([&](QWidget* w) {
-        EXPECT_EQ(text(label(w, u"nenr"_s)), "40000");
+        EXPECT_EQ(text(label(w, u"nenr"_s)), "32767");
         const QStringList names = shown_names(w);
-        ASSERT_EQ(names.size(), 40000);
+        ASSERT_EQ(names.size(), max_group_records);
         EXPECT_EQ(text(names.first()), "Eleve 00000");
-        EXPECT_EQ(text(names.last()), "Eleve 39999");
-        click_name(w, u"Eleve 39999"_s, true);
+        EXPECT_EQ(text(names.last()), "Eleve 32766");
+        click_name(w, u"Eleve 32766"_s, true);
     });
     EXPECT_TRUE(desk.open_list(PupilListWindow::changer_eleve));
-    EXPECT_EQ(text(state.pupil_name), "Eleve 39999         ");
+    EXPECT_EQ(text(state.pupil_name), "Eleve 32766         ");
     EXPECT_EQ(state.pupil_record_no, 1);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/ui/help_window.h"
 
+#include "platform/files.h"
 #include "testsupport/fakes.h"
+#include "testsupport/planted_files.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
 #include "testsupport/temp_program_dir.h"
@@ -15,6 +17,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -111,6 +115,113 @@ TEST_F(Help, AMissingHelpDocumentIsToldInFrench)
         "Le document d'aide est introuvable : il devrait se trouver dans le dossier du "
         "programme, sous le nom \"aide/index.html\".");
 }
+
+// The help document lies in the shared program directory: what a pupil's account plants in
+// it never makes the help show, or wait on, anything outside the document's own folder.
+struct PlantedHelp {
+    const char* label;
+    std::function<void(const test::TempProgramDir& dir, const test::OutsideFolder& outside)> plant;
+    bool document_found; // the contents page still opens
+};
+
+void PrintTo(const PlantedHelp& planted, std::ostream* os)
+{
+    *os << planted.label;
+}
+
+class PlantedHelpTest : public Help, public ::testing::WithParamInterface<PlantedHelp> {
+protected:
+    test::OutsideFolder outside;
+};
+
+TEST_P(PlantedHelpTest, NothingOutsideTheDocumentIsShownOrWaitedFor)
+{
+    install_help();
+    GetParam().plant(dir, outside);
+    state.program_dir = dir.path();
+    QPointer<HelpWindow> help;
+    show_help(context(), nullptr, help);
+    if (!GetParam().document_found) {
+        EXPECT_EQ(help, nullptr);
+        EXPECT_EQ(text(prompter.last_text()),
+            "Le document d'aide est introuvable : il devrait se trouver dans le dossier du "
+            "programme, sous le nom \"aide/index.html\".");
+        EXPECT_TRUE(outside.unchanged());
+        return;
+    }
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* browser = help->browser();
+    EXPECT_EQ(text(browser->documentTitle()), "Aide de Dorvel : sommaire");
+    // The pages and the pictures the contents link to: what was planted reads as nothing.
+    browser->setSource(QUrl(u"eleves.html"_s));
+    EXPECT_FALSE(browser->toPlainText().contains(u"hors du dossier du programme"_s));
+    for (const char* picture : {"images/hibou.png", "images/fenetre_principale.png"}) {
+        const QVariant loaded = browser->loadResource(QTextDocument::ImageResource,
+            QUrl::fromLocalFile(dir.file(u"aide/"_s) + QLatin1String(picture)));
+        if (files::is_file(dir.file(u"aide/"_s + QLatin1String(picture)))
+            && files::is_dir(dir.file(u"aide/images"_s)))
+            EXPECT_FALSE(loaded.toByteArray().isEmpty()) << picture;
+        else
+            EXPECT_TRUE(loaded.toByteArray().isEmpty()) << picture;
+    }
+    // Nor does a name that climbs out of the document's folder, or names a file elsewhere.
+    const QString climbing = QDir(dir.file(u"aide"_s)).relativeFilePath(outside.target());
+    for (const QUrl& elsewhere : {QUrl(climbing), QUrl::fromLocalFile(outside.target())}) {
+        EXPECT_TRUE(
+            browser->loadResource(QTextDocument::HtmlResource, elsewhere).toByteArray().isEmpty())
+            << text(elsewhere.toString());
+    }
+    help->close();
+    EXPECT_TRUE(outside.unchanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedHelpTest,
+    ::testing::Values(PlantedHelp {"ContentsPageIsALink",
+                          [](const test::TempProgramDir& dir, const test::OutsideFolder& outside) {
+                              QFile::remove(dir.file(u"aide/index.html"_s));
+                              test::plant_link(dir.file(u"aide/index.html"_s), outside.target());
+                          },
+                          false},
+        PlantedHelp {"ContentsPageIsAFifo",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder&) {
+                QFile::remove(dir.file(u"aide/index.html"_s));
+                test::plant_fifo(dir.file(u"aide/index.html"_s));
+            },
+            false},
+        PlantedHelp {"DocumentFolderIsALink",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder& outside) {
+                QDir(dir.file(u"aide"_s)).rename(dir.file(u"aide"_s), dir.file(u"vraie_aide"_s));
+                test::plant_link(dir.file(u"aide"_s), dir.file(u"vraie_aide"_s));
+                Q_UNUSED(outside);
+            },
+            false},
+        PlantedHelp {"APageIsALinkToAFileOutside",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder& outside) {
+                QFile::remove(dir.file(u"aide/eleves.html"_s));
+                test::plant_link(dir.file(u"aide/eleves.html"_s), outside.target());
+            },
+            true},
+        PlantedHelp {"APageIsAFifo",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder&) {
+                QFile::remove(dir.file(u"aide/eleves.html"_s));
+                test::plant_fifo(dir.file(u"aide/eleves.html"_s));
+            },
+            true},
+        PlantedHelp {"APictureIsAFifo",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder&) {
+                QFile::remove(dir.file(u"aide/images/hibou.png"_s));
+                test::plant_fifo(dir.file(u"aide/images/hibou.png"_s));
+            },
+            true},
+        PlantedHelp {"ThePicturesFolderIsALink",
+            [](const test::TempProgramDir& dir, const test::OutsideFolder&) {
+                QDir(dir.path()).rename(u"aide/images"_s, u"images_ailleurs"_s);
+                test::plant_link(dir.file(u"aide/images"_s), dir.file(u"images_ailleurs"_s));
+            },
+            true}),
+    [](const ::testing::TestParamInfo<PlantedHelp>& param) {
+        return std::string(param.param.label);
+    });
 
 } // namespace
 } // namespace dorvel

@@ -169,7 +169,7 @@ TEST_F(OptionsTest, DamagedPreferencesShowTheirDefaultsAndStayUntouched)
     tag0[200] = 0; // record 3 empty
     const Case cases[] = {
         {"short", passe_dat({1, 1, 0, 1, 1, 0, 3}).left(150), 3, false},
-        {"long", passe_dat({0, 0, 1, 0, 0, 0, 4}) + QByteArray(5000, '\x7F'), 6, true},
+        {"long", passe_dat({0, 0, 1, 0, 0, 0, 4}) + QByteArray(2000, '\x7F'), 6, true},
         {"tag 0", tag0, 5, false},
         {"out of range", passe_dat({7, -1, 1, 9, 300, 0, 9}), 3, true},
     };

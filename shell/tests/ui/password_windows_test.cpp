@@ -179,7 +179,8 @@ TEST_F(ChangePasswordTest, EachRowAppearsOnceTheOneAboveIsRight)
     EXPECT_TRUE(line.startsWith("$argon2id$") && line.endsWith("\r\n")) << line.toStdString();
     EXPECT_EQ(state.password_hash + "\r\n", line);
     EXPECT_EQ(state.password_code, 0);
-    EXPECT_EQ(read_password_file(dir.path(), 15806), (TeacherPassword {0, state.password_hash}));
+    EXPECT_EQ(read_password_file(dir.path(), TeacherPassword {}),
+        (TeacherPassword {0, state.password_hash}));
 
     EXPECT_FALSE(asked([](QWidget* w) {
         type_into(w, u"saisie_mp"_s, u"maitre"_s);

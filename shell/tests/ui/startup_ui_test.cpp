@@ -3,6 +3,7 @@
 #include "shell/ui/mdi1.h"
 
 #include "platform/le_bytes.h"
+#include "shell/password.h"
 #include "testsupport/modal.h"
 #include "testsupport/started_program.h"
 
@@ -85,7 +86,8 @@ TEST_F(Startup, AnEmptyFolderStartsWithNoTextAndItsSettingsFilesCreated)
     const ProgramState& state = intro->state();
     EXPECT_EQ(text(state.program_dir), text(dir.path()));
     EXPECT_EQ(text(state.version_text), "1.02.0015");
-    EXPECT_EQ(state.password_code, 15806);
+    EXPECT_EQ(state.password_code, 0);
+    EXPECT_TRUE(is_password_hash(state.password_hash)) << "the installation's default, hashed";
     EXPECT_TRUE(state.network_mode);
     EXPECT_EQ(state.launch_mode, 1);
 
