@@ -82,6 +82,7 @@ void consignes::build_controls()
     file1_->setAccessibleName(s.liste_groupes);
     file1_->addItems(files::list_matching(ctx_.util_dir, u"*.lec"_s));
     file1_->setFixedWidth(180);
+    file1_->setFont(arial(11));
     label1->setBuddy(file1_);
     connect(file1_, &QListWidget::currentRowChanged, this, &consignes::choose_group);
 
