@@ -25,7 +25,8 @@ QByteArray text_of(const QByteArray& words, int size)
 }
 
 // Windows-1252, as a text of the program directory is: \xE9 is "é".
-const QByteArray story = "Le chat, l'\xE9" "cole et aujourd'hui.\r\nEnsuite, \"le\" loup dort. ";
+const QByteArray story = "Le chat, l'\xE9"
+                         "cole et aujourd'hui.\r\nEnsuite, \"le\" loup dort. ";
 
 class FeuilleOutils : public FabrimotTest {
 protected:
@@ -50,10 +51,7 @@ protected:
         QTest::mouseDClick(texte()->viewport(), Qt::LeftButton, {}, at);
         settle();
     }
-    int position_of(const QString& what) const
-    {
-        return int(texte()->toPlainText().indexOf(what));
-    }
+    int position_of(const QString& what) const { return int(texte()->toPlainText().indexOf(what)); }
 };
 
 TEST_F(FeuilleOutils, TheOpenedTextIsShownAndItsNameTitlesTheWindow)
@@ -98,8 +96,8 @@ TEST_F(FeuilleOutils, TextsOutsideOneHundredToSeventeenHundredBytesAreRefused)
     prompter.clear();
     prompter.choose_file(dir.file(u"absent.txt"_s));
     click(u"Command2"_s);
-    EXPECT_EQ(prompter.last_text(),
-        u"Erreur lors d'une tentative d'ouverture de fichier, réessayez."_s);
+    EXPECT_EQ(
+        prompter.last_text(), u"Erreur lors d'une tentative d'ouverture de fichier, réessayez."_s);
     EXPECT_EQ(prompter.messages().last().title, u"Editeur de texte"_s);
 }
 
