@@ -290,3 +290,25 @@ TEST_F(Consignes, TheRightButtonIsRefusedAndPasteAddsASpace)
 
 } // namespace
 } // namespace dorvel::authoring::test
+
+namespace dorvel::authoring::test {
+namespace {
+
+TEST_F(Consignes, AFileTooLongToShowWholeIsOnlyShownSoSavingNeverCutsIt)
+{
+    const QByteArray big(300 * 1024, 'a');
+    dir.write(u"cm2.cns"_s, big);
+    open_editor();
+    choose(u"cm2.lec"_s);
+    EXPECT_EQ(prompter.last_text(),
+        u"Ce fichier de consignes est trop long pour être modifié : il est seulement affiché."_s);
+    EXPECT_FALSE(shown(u"Command3"_s));
+    EXPECT_FALSE(shown(u"Command2"_s));
+    EXPECT_FALSE(editor()->editing());
+    click(u"Command1"_s);
+    EXPECT_EQ(frame->editor(), nullptr);
+    EXPECT_EQ(dir.read(u"cm2.cns"_s), big);
+}
+
+} // namespace
+} // namespace dorvel::authoring::test

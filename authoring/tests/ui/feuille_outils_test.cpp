@@ -3,6 +3,7 @@
 #include "authoring/ui/feuille_outils.h"
 #include "testsupport/control_walk.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -227,6 +228,30 @@ TEST_F(FeuilleOutils, OpeningAnotherTextOffersToSaveTheList)
     EXPECT_EQ(prompter.messages().first().text, u"Enregistrer les mots ?"_s);
     EXPECT_TRUE(editor()->picked_words().isEmpty());
     EXPECT_FALSE(editor()->isWindowModified());
+}
+
+} // namespace
+} // namespace dorvel::authoring::test
+
+namespace dorvel::authoring::test {
+namespace {
+
+TEST_F(FeuilleOutils, HintsShowOverTheirControlOnlyWhileTheHelpSwitchIsOn)
+{
+    open_editor();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(child<QWidget>(u"mots"_s), &enter);
+    EXPECT_TRUE(shown(u"Label3"_s));
+    EXPECT_FALSE(shown(u"Label1"_s));
+    QCoreApplication::sendEvent(texte(), &enter);
+    EXPECT_TRUE(shown(u"Label1"_s));
+    EXPECT_FALSE(shown(u"Label3"_s));
+    EXPECT_EQ(dorvel::test::overlapping_controls(editor()), QStringList());
+
+    frame->start_window()->aide_activer()->setChecked(false);
+    QCoreApplication::sendEvent(child<QWidget>(u"enr_mot"_s), &enter);
+    for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label5"_s})
+        EXPECT_FALSE(shown(name)) << name.toStdString();
 }
 
 } // namespace
