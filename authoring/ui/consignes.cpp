@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -51,6 +52,32 @@ private:
     QTextDocument& document_;
     bool done_ = true;
 };
+
+// The pictures of the clipboard buttons, drawn: scissors, two sheets, a clipboard.
+QIcon clipboard_picture(int which)
+{
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 90), 2));
+    if (which == 0) {
+        p.drawEllipse(QRectF(3, 15, 6, 6));
+        p.drawEllipse(QRectF(15, 15, 6, 6));
+        p.drawLine(QPointF(8, 15), QPointF(17, 3));
+        p.drawLine(QPointF(16, 15), QPointF(7, 3));
+    } else if (which == 1) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3, 3, 12, 14));
+        p.drawRect(QRectF(9, 7, 12, 14));
+    } else {
+        p.setBrush(QColor(210, 170, 110));
+        p.drawRect(QRectF(4, 4, 16, 18));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 2, 8, 5));
+    }
+    return QIcon(picture);
+}
 
 void set_colour(QLabel& label, const QColor& colour)
 {
@@ -125,20 +152,20 @@ void consignes::build_controls()
     connect(command4_, &QPushButton::clicked, this, &consignes::remove_file);
     connect(command1_, &QPushButton::clicked, this, &consignes::close_window);
 
-    auto tool = [this](QToolButton*& b, const char* name, const QString& text, const char* icon) {
+    auto tool = [this](QToolButton*& b, const char* name, const QString& text, int picture) {
         b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
         b->setAccessibleName(text);
         b->setToolTip(text);
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setIcon(clipboard_picture(picture));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFocusPolicy(Qt::StrongFocus);
         b->hide();
     };
-    tool(couper_, "couper", s.couper, "edit-cut");
-    tool(copier_, "copier", s.copier, "edit-copy");
-    tool(coller_, "coller", s.coller, "edit-paste");
+    tool(couper_, "couper", s.couper, 0);
+    tool(copier_, "copier", s.copier, 1);
+    tool(coller_, "coller", s.coller, 2);
     connect(couper_, &QToolButton::clicked, this, [this] { copy(true); });
     connect(copier_, &QToolButton::clicked, this, [this] { copy(false); });
     connect(coller_, &QToolButton::clicked, this, &consignes::paste);
