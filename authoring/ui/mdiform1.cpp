@@ -22,7 +22,7 @@ namespace dorvel::authoring {
 
 namespace {
 
-// One twip is 1/15 of a pixel at the design's 96 dots an inch.
+// One twip is 1/15 of a pixel at 96 dots an inch.
 constexpr int twips(int t)
 {
     return t / 15;
