@@ -70,4 +70,24 @@ GroupInstructions read_group_instructions(const QString& program_dir, const QStr
     return decode_group_instructions(read.bytes);
 }
 
+QByteArray encode_group_instructions(QStringView text)
+{
+    QString lines = text.toString();
+    lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
+    lines += u"\r\n"_s;
+    return cp1252::encode(lines);
+}
+
+bool write_group_instructions(
+    const QString& program_dir, const QString& cns_name, QStringView text, QString* error)
+{
+    if (!files::is_plain_file_name(cns_name)) {
+        if (error)
+            *error = u"Nom de fichier incorrect!"_s;
+        return false;
+    }
+    return files::write_atomically(
+        files::resolve(program_dir, cns_name), encode_group_instructions(text), error);
+}
+
 } // namespace dorvel

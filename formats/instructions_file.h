@@ -1,6 +1,7 @@
 #pragma once
 // The group's instructions, written by the teacher with the authoring program and shown to
-// the pupils of the group as they were written. Only read: the programs never change the file.
+// the pupils of the group as they were written. Dorvel32 only reads the file; Fabrimot's
+// instructions editor writes it through write_group_instructions.
 //
 // <group>.cns: the file of the program directory named after the group file ("cm1.lec" gives
 // "cm1.cns"), found in any letter case. Plain Windows-1252 text of any length, no header and
@@ -16,6 +17,8 @@
 //   - every byte is shown as one character: CR, LF and tab as they are, the other C0 controls
 //     as their control picture (NUL as U+2400 "␀"), DEL as U+2421, the C1 controls (the five
 //     bytes Windows-1252 leaves undefined) as U+FFFD "�", so a damaged file shows as damaged.
+// Writing: the text as typed (its line ends as CR LF), then one CR LF: "Bonjour" is the 9
+// bytes "Bonjour\r\n". The whole file is replaced in one rename.
 
 #include <QByteArrayView>
 #include <QString>
@@ -50,5 +53,16 @@ GroupInstructions decode_group_instructions(QByteArrayView bytes);
 
 // Reads the instructions of the group from the program directory.
 GroupInstructions read_group_instructions(const QString& program_dir, const QString& group_file);
+
+// The bytes of the file for this text: every line end (LF, CR LF or a lone CR) as CR LF,
+// one byte per character, then CR LF. Check can_encode first: a character the code page
+// cannot hold would become "?".
+QByteArray encode_group_instructions(QStringView text);
+
+// Replaces the instructions file named cns_name (group_instructions_file_name) of the program
+// directory with text. False, with *error saying why in French, when cns_name is not a plain
+// file name or the file cannot be written; the old file is then left whole.
+bool write_group_instructions(const QString& program_dir, const QString& cns_name, QStringView text,
+    QString* error = nullptr);
 
 } // namespace dorvel

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Start-up cost of Dorvel32 against a floor: a bare Qt frame holding an MDI area of the same
-# size (bench/floor_app.cpp). Builds Release into build-bench/, then runs the two programs in
+# Start-up cost of Dorvel32 and of Fabrimot against a floor: a bare Qt frame holding an MDI
+# area of the same size (bench/floor_app.cpp). Builds Release into build-bench/, then runs the two programs in
 # turn, RUNS times each (default 10), in one virtual X server, and measures for every run
 #   - the time from starting the process to its first window being mapped on the screen
-#     (for Dorvel32 that is the modal about box);
+#     (for Dorvel32 that is the modal about box, for Fabrimot its frame with the start window);
 #   - the peak resident memory (VmHWM) once that window is shown;
 #   - for Dorvel32, the main window after "Ok": the time from pressing Return in the about
 #     box (xdotool) to the frame MDI1 being mapped, with the default group and the start
 #     text of the sample files (GROUP_PUPILS, when set, fills the default group with that
 #     many pupils first), and the peak memory once it is shown.
-# It prints every run, then the medians and the ratios Dorvel32 / floor; the main window is
-# set against the floor's first window.
+# It prints every run, then the medians and the ratios Dorvel32 / floor and Fabrimot / floor;
+# the main window is set against the floor's first window.
 #
 # Usage: scripts/measure-startup.sh [RUNS]
 # Environment: WARMUP (unrecorded runs of each program first, default 1), SETTLE (seconds
@@ -38,7 +38,7 @@ source "$root/scripts/lib/packages.sh"
 
 build_programs() {
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVEL_BENCH=ON -DDORVEL_TESTS=OFF
-    cmake --build "$build" -j"$(nproc)" --target Dorvel32 sample_program_dir
+    cmake --build "$build" -j"$(nproc)" --target Dorvel32 Fabrimot sample_program_dir
     if ! cmake --build "$build" -j"$(nproc)" --target floor_app; then
         echo "The target floor_app is missing: bench/CMakeLists.txt needs add_subdirectory(floor)." >&2
         exit 1
@@ -138,7 +138,7 @@ now_us() {
     echo "${EPOCHREALTIME/./}"
 }
 
-# measure_one dorvel|floor: sets run_ms (start to first window, milliseconds) and run_kib
+# measure_one dorvel|fabrimot|floor: sets run_ms (start to first window, milliseconds) and run_kib
 # (peak resident memory); for dorvel also main_ms ("Ok" to the main window) and main_kib.
 measure_one() {
     local kind="$1" exe class
@@ -153,6 +153,11 @@ measure_one() {
         cp "$build/bin/Dorvel32" "$dir/"
         exe="$dir/Dorvel32"
         class=Dorvel32
+    elif [[ $kind == fabrimot ]]; then
+        cp -a "$root/sample/files/." "$dir/"
+        cp "$build/bin/Fabrimot" "$dir/"
+        exe="$dir/Fabrimot"
+        class=Fabrimot
     else
         cp "$build/bench/floor_app" "$dir/"
         exe="$dir/floor_app"
@@ -215,14 +220,16 @@ echo "Display $DISPLAY, $warmup warm-up and $runs measured runs of each program,
 
 for ((i = 1; i <= warmup; i++)); do
     measure_one dorvel
+    measure_one fabrimot
     measure_one floor
 done
 
 printf '%4s  %-10s %10s %12s %10s %12s\n' run program "window ms" "peak KiB" "main ms" "main KiB"
 : >"$work/dorvel"
+: >"$work/fabrimot"
 : >"$work/floor"
 for ((i = 1; i <= runs; i++)); do
-    for kind in dorvel floor; do
+    for kind in dorvel fabrimot floor; do
         measure_one "$kind"
         echo "$run_ms $run_kib $main_ms $main_kib" >>"$work/$kind"
         if [[ $kind == dorvel ]]; then
@@ -240,12 +247,16 @@ d_ms="$(cut -d' ' -f1 "$work/dorvel" | median)"
 d_kib="$(cut -d' ' -f2 "$work/dorvel" | median)"
 m_ms="$(cut -d' ' -f3 "$work/dorvel" | median)"
 m_kib="$(cut -d' ' -f4 "$work/dorvel" | median)"
+a_ms="$(cut -d' ' -f1 "$work/fabrimot" | median)"
+a_kib="$(cut -d' ' -f2 "$work/fabrimot" | median)"
 f_ms="$(cut -d' ' -f1 "$work/floor" | median)"
 f_kib="$(cut -d' ' -f2 "$work/floor" | median)"
 echo
 printf '%-28s %12s %12s\n' "median of $runs" "window ms" "peak KiB"
 printf '%-28s %12s %12s\n' "Dorvel32, about box" "$d_ms" "$d_kib"
 printf '%-28s %12s %12s\n' "Dorvel32, main after Ok" "$m_ms" "$m_kib"
+printf '%-28s %12s %12s\n' "Fabrimot, start window" "$a_ms" "$a_kib"
 printf '%-28s %12s %12s\n' floor "$f_ms" "$f_kib"
 printf '%-28s %12s %12s\n' "about box / floor" "$(ratio "$d_ms" "$f_ms")" "$(ratio "$d_kib" "$f_kib")"
 printf '%-28s %12s %12s\n' "main after Ok / floor" "$(ratio "$m_ms" "$f_ms")" "$(ratio "$m_kib" "$f_kib")"
+printf '%-28s %12s %12s\n' "Fabrimot / floor" "$(ratio "$a_ms" "$f_ms")" "$(ratio "$a_kib" "$f_kib")"

@@ -95,3 +95,52 @@ TEST(GroupInstructions, AHugeFileIsCutWithANote)
 
 } // namespace
 } // namespace dorvel
+
+namespace dorvel {
+namespace {
+
+using test::TempProgramDir;
+
+TEST(GroupInstructionsWriting, BonjourIsNineBytesAndReadsBackWithItsLineEnd)
+{
+    TempProgramDir dir;
+    ASSERT_TRUE(write_group_instructions(dir.path(), u"cm1.cns"_s, u"Bonjour"_s));
+    EXPECT_EQ(dir.read(u"cm1.cns"_s), QByteArray("Bonjour\r\n"));
+    const GroupInstructions g = read_group_instructions(dir.path(), u"cm1.lec"_s);
+    EXPECT_TRUE(g.present);
+    EXPECT_EQ(g.text.toStdString(), "Bonjour\r\n");
+}
+
+TEST(GroupInstructionsWriting, LinesEndInCrLfAndAccentsTakeOneByte)
+{
+    struct Case {
+        const char* name;
+        QString typed;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"box lines", u"Lisez.\nÉcrivez."_s,
+            QByteArray("Lisez.\r\n\xC9"
+                       "crivez.\r\n")},
+        {"read back", u"Lisez.\r\n"_s, QByteArray("Lisez.\r\n\r\n")},
+        {"lone CR", u"a\rb"_s, QByteArray("a\r\nb\r\n")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(encode_group_instructions(c.typed), c.bytes) << c.name;
+}
+
+TEST(GroupInstructionsWriting, AFailedWriteSaysWhyAndLeavesTheOldFile)
+{
+    TempProgramDir dir;
+    dir.write(u"cm1.cns"_s, "ancienne\r\n");
+    QString error;
+    EXPECT_FALSE(write_group_instructions(dir.path(), u"../cm1.cns"_s, u"x"_s, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(write_group_instructions(dir.path() + u"absent/"_s, u"cm1.cns"_s, u"x"_s, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(dir.read(u"cm1.cns"_s), QByteArray("ancienne\r\n"));
+}
+
+} // namespace
+} // namespace dorvel

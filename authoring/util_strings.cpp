@@ -1,0 +1,76 @@
+#include "authoring/util_strings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dorvel::authoring {
+
+UtilStrings fill_util_strings()
+{
+    UtilStrings s;
+    s.language = u"Français"_s;
+    s.fichier = u"Fichier"_s;
+    s.quizz = u"Quizz"_s;
+    s.intrus = u"Intrus"_s;
+    s.mots_outils = u"Mots outils"_s;
+    s.mots_identiques = u"Mots identiques"_s;
+    s.consignes = u"Consignes"_s;
+    s.quitter = u"Quitter"_s;
+    s.utilitaire = u"Utilitaire"_s;
+    s.sous_titre = u"de création de fichiers pour Dorvel"_s;
+    s.version = u"Version 3.3 pour Windows 95-98"_s;
+    s.aide_activer = u"activer messages d'aide"_s;
+    s.aide = u"aide"_s;
+    s.bouton_quiz = u"fichier de questions pour le Quiz"_s;
+    s.bouton_intrus = u"fichier externe de mots pour l'exercice Intrus"_s;
+    s.bouton_outils = u"fichier de mots à supprimer pour l'exercice Mots outils"_s;
+    s.bouton_identiques = u"fichier externe de mots pour l'exercice Mots identiques"_s;
+    s.bouton_consignes = u"fichier de consignes"_s;
+    s.pas_encore = u"Cet éditeur n'est pas encore disponible."_s;
+
+    s.bouton_droit = u"Bouton droit interdit!"_s;
+    s.ecriture_impossible = u"Le fichier n'a pas pu être enregistré : "_s;
+    s.caractere_impossible = u"Ce caractère ne peut pas être enregistré : "_s;
+
+    s.consigne = u"Consigne"_s;
+    s.liste_groupes = u"liste des groupes"_s;
+    s.nom_fichier_consignes = u"nom du fichier des consignes:"_s;
+    s.enregistrer = u"Enregistrer"_s;
+    s.modifier = u"Modifier"_s;
+    s.supprimer = u"Supprimer"_s;
+    s.fin = u"Fin"_s;
+    s.couper = u"Couper"_s;
+    s.copier = u"Copier"_s;
+    s.coller = u"Coller"_s;
+    s.enregistrer_consigne = u"Enregistrer la consigne?"_s;
+    s.pas_de_consignes = u"Il n'y a pas de consignes pour ce groupe!"_s;
+    s.consigne_incorrecte = u"Consigne absente ou incorrecte!"_s;
+    s.supprimer_question = u"Supprimer?"_s;
+    s.consigne_lancement = u"Consigne proposée au lancement de Dorvel"_s;
+    s.consigne_groupe = u"Consigne proposée aux membres du groupe: "_s;
+    s.consigne_trop_longue
+        = u"Ce fichier de consignes est trop long pour être modifié : il est seulement affiché."_s;
+
+    s.mots_outils_titre = u"Mots outils"_s;
+    s.effacer_mot = u"Effacer mot"_s;
+    s.sauver_fichier = u"Sauver fichier"_s;
+    s.ouvrir_texte = u"Ouvrir texte"_s;
+    s.enregistrer_mots = u"Enregistrer les mots ?"_s;
+    s.texte_trop_long = u"Ce texte est trop long ! (taille maxi=1700 octets)"_s;
+    s.texte_trop_court = u"Ce texte est trop court ! (taille mini=100 octets) "_s;
+    s.erreur_ouverture = u"Erreur lors d'une tentative d'ouverture de fichier, réessayez."_s;
+    s.editeur_de_texte = u"Editeur de texte"_s;
+    s.maxi_39 = u"39 mots au maximum!"_s;
+    s.aucun_mot = u"Il n'y aucun mot dans la liste!"_s;
+    s.erreur_enregistrement = u"erreur à l'enregistrement"_s;
+    s.aide_outils = u"on peut associer 3 fichiers (extension  .da1, da2 et da3) à chaque texte "_s;
+    s.hint_texte = u"double-cliquer sur les mots à lister"_s;
+    s.hint_liste = u"liste des mots à enregistrer"_s;
+    s.hint_effacer
+        = u"supprime le mot sélectionné dans la liste: un double-clic sur un mot l'efface aussi"_s;
+    s.liste_mots = u"mots choisis"_s;
+    s.nombre_mots = u"nombre de mots choisis"_s;
+    s.texte_ouvert = u"texte ouvert"_s;
+    return s;
+}
+
+} // namespace dorvel::authoring

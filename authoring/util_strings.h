@@ -1,0 +1,30 @@
+#pragma once
+// Every caption and message of Fabrimot, in French, filled once at start.
+
+#include <QString>
+
+namespace dorvel::authoring {
+
+struct UtilStrings {
+    QString language;
+    // The start window and its menu.
+    QString fichier, quizz, intrus, mots_outils, mots_identiques, consignes, quitter;
+    QString utilitaire, sous_titre, version, aide_activer, aide;
+    QString bouton_quiz, bouton_intrus, bouton_outils, bouton_identiques, bouton_consignes;
+    QString pas_encore;
+    // Shared by the editors.
+    QString bouton_droit, ecriture_impossible, caractere_impossible;
+    // The instructions editor.
+    QString consigne, liste_groupes, nom_fichier_consignes, enregistrer, modifier, supprimer, fin,
+        couper, copier, coller, enregistrer_consigne, pas_de_consignes, consigne_incorrecte,
+        supprimer_question, consigne_lancement, consigne_groupe, consigne_trop_longue;
+    // The tool-word list maker.
+    QString mots_outils_titre, effacer_mot, sauver_fichier, ouvrir_texte, enregistrer_mots,
+        texte_trop_long, texte_trop_court, erreur_ouverture, editeur_de_texte, maxi_39, aucun_mot,
+        erreur_enregistrement, aide_outils, hint_texte, hint_liste, hint_effacer, liste_mots,
+        nombre_mots, texte_ouvert;
+};
+
+UtilStrings fill_util_strings();
+
+} // namespace dorvel::authoring
