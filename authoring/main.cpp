@@ -3,6 +3,8 @@
 #include "authoring/authoring_rules.h"
 #include "authoring/ui/mdiform1.h"
 #include "core/ui/window_look.h"
+#include "platform/ui/accessible_text_view.h"
+#include "platform/ui/program_setup.h"
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs (files, printing) in French, and text views a screen reader can read.
+    dorvel::install_french_qt_translation(app);
+    dorvel::install_text_view_accessibility();
     QApplication::setApplicationName(QStringLiteral("Fabrimot"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(DORVEL_VERSION_MAJOR)
