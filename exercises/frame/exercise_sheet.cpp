@@ -23,7 +23,7 @@ bool print_exercise_sheet(
     const QString rule = gap_of_width(printer.page_width() - 1);
     printer.set_bold(false);
     printer.set_font_size(CharPrinter::grid_points);
-    // The pupil writes a name on the first line, above the design's header.
+    // The pupil writes a name on the first line, above the sheet's own header.
     printer.move_to(0, 1);
     printer.print(sheet_name_line());
     printer.move_to(1, 1);

@@ -148,7 +148,7 @@ TEST_F(ClozeWindow, TheTextForReadingFitsTheWindowAtTheDesignSize)
 {
     struct Case {
         const char* file;
-        double points; // the design's size when the text fits at it
+        double points; // the size it is shown at when it fits (12 or 14 points)
     };
     for (const Case c : {Case {"chaton.txt", 14}, Case {"dragon.txt", 12}, Case {"intro.txt", 12},
              Case {"cabane.txt", 0}, Case {"cm1/phare.txt", 0}, Case {"volcan.txt", 0}}) {
