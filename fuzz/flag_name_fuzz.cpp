@@ -98,7 +98,7 @@ void check_take(const QString& pupil, const QString& group)
     const QString dir = fuzz::scratch_dir();
     std::shared_ptr<PupilFlag> held;
     std::int32_t flag_file_no = 0;
-    std::int16_t pending = 0;
+    bool pending = false;
     const FlagHolder holder {held, flag_file_no, pending};
     QString error;
     const FlagOutcome outcome = take_pupil_flag(holder, dir, pupil, group, &error);
