@@ -40,14 +40,6 @@ qsizetype word_letters_in(const QString& text)
     return std::count_if(text.begin(), text.end(), is_word_letter);
 }
 
-// What a text file may hold: printable Windows-1252 characters, tabs and line breaks.
-bool is_text_byte(unsigned char b)
-{
-    if (b < 0x20)
-        return b == '\t' || b == '\n' || b == '\r';
-    return b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
-}
-
 void check_text_file(QByteArrayView bytes)
 {
     const QString path = fuzz::scratch_dir() + u"texte.txt"_s;
@@ -63,17 +55,21 @@ void check_text_file(QByteArrayView bytes)
     QByteArrayView text = bytes;
     while (text.endsWith('\x1A'))
         text.chop(1);
-    const auto bad = std::find_if_not(text.begin(), text.end(),
-        [](char b) { return is_text_byte(static_cast<unsigned char>(b)); });
-    if (bad != text.end()) {
+    // A text saved as UTF-8 by another editor reads as UTF-8, any other as Windows-1252.
+    const DecodedText decoded = decode_text_bytes(text);
+    if (decoded.bad_byte >= 0) {
         FUZZ_CHECK(read.status == TextReadStatus::not_text);
-        FUZZ_CHECK(read.bad_byte == static_cast<unsigned char>(*bad));
+        FUZZ_CHECK(read.bad_byte == decoded.bad_byte);
         FUZZ_CHECK(read.content.isEmpty());
         return;
     }
     FUZZ_CHECK(read.status
         == (bytes.size() < short_text_bytes ? TextReadStatus::ok_short : TextReadStatus::ok));
-    FUZZ_CHECK(read.content == cp1252::decode(text));
+    FUZZ_CHECK(read.content == decoded.content);
+    // Bytes below 0x80 are the same characters in both forms.
+    if (std::all_of(
+            text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        FUZZ_CHECK(read.content == cp1252::decode(text));
 }
 
 void check_spacing(const QString& text, const QString& shown)
