@@ -23,6 +23,13 @@ struct UtilStrings {
         texte_trop_long, texte_trop_court, erreur_ouverture, editeur_de_texte, maxi_39, aucun_mot,
         erreur_enregistrement, aide_outils, hint_texte, hint_liste, hint_effacer, liste_mots,
         nombre_mots, texte_ouvert;
+    // The quiz editor.
+    QString question_no, serie_compte, reponse_exacte, reponses_fausses, nouvelle, effacer,
+        ouvrir_serie, creer_serie, sauver_serie, imprimer_serie, fiche_incorrecte, maxi_50,
+        effacer_question, au_moins_5, enregistrer_serie, questions_de_la_serie, filtre_qcm,
+        question_texte, reponse_fausse, premiere_question, question_precedente, question_suivante,
+        derniere_question, valider, annuler, serie_vide, serie_binaire, serie_illisible,
+        impression_impossible;
 };
 
 UtilStrings fill_util_strings();
