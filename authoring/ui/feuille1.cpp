@@ -264,8 +264,10 @@ void Feuille1::build_controls()
     all->addWidget(etiquette3);
     for (int i = 2; i < quiz_lines_per_question; ++i)
         all->addWidget(boxes_[std::size_t(i)]);
-    all->addStretch(1);
+    // The arrows and the question's buttons right under the question they act on.
+    all->addSpacing(6);
     all->addLayout(moves_row);
+    all->addStretch(1);
     all->addLayout(files_row);
 }
 
