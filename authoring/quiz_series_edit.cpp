@@ -104,7 +104,6 @@ bool QuizSeriesEdit::begin_edit()
     if (editing_ || !series_started_ || current_question_ < 1)
         return false;
     editing_ = true;
-    creating_ = false;
     return true;
 }
 
@@ -120,7 +119,6 @@ void QuizSeriesEdit::set_box(int box, const QString& text)
 void QuizSeriesEdit::leave_edit()
 {
     editing_ = false;
-    creating_ = false;
 }
 
 QuizStep QuizSeriesEdit::browse(QuizMove move)
@@ -193,7 +191,6 @@ QuizStep QuizSeriesEdit::new_question()
     current_question_ = question_count_;
     boxes_ = {};
     editing_ = true;
-    creating_ = false;
     return {};
 }
 
@@ -220,7 +217,6 @@ void QuizSeriesEdit::create()
     question_count_ = 1;
     current_question_ = 1;
     editing_ = true;
-    creating_ = true;
 }
 
 void QuizSeriesEdit::load(const QList<QuizQuestion>& questions)

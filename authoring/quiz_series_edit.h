@@ -70,8 +70,6 @@ public:
     bool editing() const { return editing_; }
     // A series was created or opened: the boxes take clicks and keys.
     bool series_started() const { return series_started_; }
-    // "Créer une série" edits its first question with "Nouvelle" disabled.
-    bool nouvelle_enabled() const { return !editing_ || !creating_; }
     const Texts& boxes() const { return boxes_; }
     // Questions 1..question_count as stored.
     QList<QuizQuestion> stored() const;
@@ -115,7 +113,6 @@ private:
     int current_question_ = 0;
     bool new_question_pending_ = false;
     bool editing_ = false;
-    bool creating_ = false;
     bool series_started_ = false;
     Texts boxes_ {};
 };

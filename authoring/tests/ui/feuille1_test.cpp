@@ -455,6 +455,16 @@ TEST_F(Quiz, OpeningBadFilesSaysWhatWasReadAndNeverCrashes)
         EXPECT_EQ(editor()->series().question_count(), c.count < 0 ? 5 : std::min(50, c.count));
         frame.reset();
     }
+    // A series in UTF-8 shows as the quiz would show it, and goes back to its file unchanged.
+    const QByteArray utf8 = QByteArray("O\xc3\xb9 dort le chat?\r\n") + series_file(5).mid(4);
+    dir.write(u"utf8.qcm"_s, utf8);
+    open_editor();
+    open_file(u"utf8.qcm"_s);
+    EXPECT_EQ(box(1)->text(), u"OÃ¹ dort le chat?"_s);
+    save_as(u"utf8.qcm"_s);
+    EXPECT_EQ(dir.read(u"utf8.qcm"_s), utf8);
+    frame.reset();
+
     // A file that cannot be read, and a cancelled dialog, leave the series.
     open_editor();
     open_file(u"cinq.qcm"_s);
@@ -540,10 +550,11 @@ TEST_F(Quiz, TheWindowIsLaidOutNamedAndReachedFromTheKeyboard)
     child<QMenuBar>(u"menu"_s)->actions().first()->trigger();
     EXPECT_EQ(prompter.last_text(),
         u"il faut au moins 5 questions!. fichier de questions pour le Quiz"_s);
-    open_file(u"cinq.qcm"_s);
-    for (const bool editing : {false, true}) {
-        SCOPED_TRACE(editing ? "editing" : "browsing");
-        if (editing)
+    for (const char* state : {"no series yet", "browsing", "editing"}) {
+        SCOPED_TRACE(state);
+        if (state == std::string_view("browsing"))
+            open_file(u"cinq.qcm"_s);
+        if (state == std::string_view("editing"))
             type(1, u"Q1 bis"_s);
         editor()->resize(800, 560);
         settle();
