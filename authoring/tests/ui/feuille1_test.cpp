@@ -326,11 +326,14 @@ TEST_F(Quiz, TheSaveOfferTakesANewNameAndAFailedSaveStopsTheAction)
         {"Fin, Yes, a new name", u"Commande1"_s, Answer::Yes, u"nouvelle"_s, true, false},
         {"Fin, No", u"Commande1"_s, Answer::No, std::nullopt, false, false},
         {"Fin, Yes, dialog cancelled", u"Commande1"_s, Answer::Yes, std::nullopt, false, true},
+        {"Fin, Yes, the write fails", u"Commande1"_s, Answer::Yes, u"dossier"_s, false, true},
         {"Créer, Yes, a new name", u"commande5"_s, Answer::Yes, u"nouvelle"_s, true, false},
         {"Créer, Yes, dialog cancelled", u"commande5"_s, Answer::Yes, std::nullopt, false, true},
         {"Ouvrir, Yes, a new name", u"Commande6"_s, Answer::Yes, u"nouvelle"_s, true, false},
     };
     dir.write(u"cinq.qcm"_s, series_file(5));
+    // A folder bears the name "dossier.qcm": nothing can be written there.
+    QDir(dir.path()).mkdir(u"dossier.qcm"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(dir.file(u"nouvelle.qcm"_s));
@@ -358,6 +361,9 @@ TEST_F(Quiz, TheSaveOfferTakesANewNameAndAFailedSaveStopsTheAction)
         EXPECT_EQ(dir.exists(u"nouvelle.qcm"_s), c.saved);
         if (c.saved) {
             EXPECT_TRUE(dir.read(u"nouvelle.qcm"_s).startsWith("Q1 bis\r\nR1\r\n"));
+        }
+        if (c.chosen && !c.saved) {
+            EXPECT_TRUE(prompter.last_text().startsWith(u"erreur à l'enregistrement\n"_s));
         }
         EXPECT_EQ(dir.read(u"cinq.qcm"_s), series_file(5));
         EXPECT_TRUE(prompter.all_used());
