@@ -80,6 +80,16 @@ QString speed_text(const ReadingProfile& profile)
         + u" mots/heure, soit "_s + QString::number(profile.words_per_minute) + u" mots/minute"_s;
 }
 
+QString profile_sentence(const QString& pupil_name, const ReadingProfile& profile)
+{
+    if (profile.band == ReadingBand::not_measured)
+        return u"Pas encore de vitesse mesurée : un exercice chronométré la donne."_s;
+    QString name = pupil_name.trimmed();
+    if (name.isEmpty() || name == u"nouveau"_s)
+        name = u"L'élève"_s;
+    return name + u' ' + profile.sentence + u'.';
+}
+
 QString comprehension_text(std::int32_t comprehension)
 {
     return u"Compréhension : "_s + QString::number(std::clamp(comprehension, 0, 100)) + u" %"_s;

@@ -73,6 +73,12 @@ TEST(ReadingProfile, TheBandOfASpeedWithItsBoundaries)
     EXPECT_EQ(speed_text(reading_profile(6000)), u"6000 mots/heure, soit 100 mots/minute"_s);
     EXPECT_EQ(speed_text(reading_profile(40000)), u">30000 mots/heure, soit 500 mots/minute"_s);
     EXPECT_EQ(speed_text(reading_profile(0)), u"Vitesse : pas encore mesurée"_s);
+    EXPECT_EQ(profile_sentence(u"Aurélie             "_s, reading_profile(5400)),
+        u"Aurélie lit à la vitesse d'un élève de fin de CE2."_s);
+    EXPECT_EQ(profile_sentence(u"nouveau"_s, reading_profile(2000)),
+        u"L'élève lit moins vite qu'un élève de fin de CP."_s);
+    EXPECT_EQ(profile_sentence(u"Aurélie"_s, reading_profile(0)),
+        u"Pas encore de vitesse mesurée : un exercice chronométré la donne."_s);
     EXPECT_EQ(comprehension_text(85), u"Compréhension : 85 %"_s);
     EXPECT_EQ(comprehension_text(-3), u"Compréhension : 0 %"_s);
     EXPECT_EQ(comprehension_text(250), u"Compréhension : 100 %"_s);

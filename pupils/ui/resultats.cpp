@@ -1,6 +1,7 @@
 #include "pupils/ui/resultats.h"
 
 #include "platform/ui/qt_char_printer.h"
+#include "pupils/ui/reading_profile_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,6 +197,7 @@ resultats::resultats(AppContext context, MainWindowHost& host, QWidget* parent)
     grey.setColor(QPalette::Window, grey_background);
     setPalette(grey);
     setMouseTracking(true);
+    stored_speed_ = ctx_.state.pupil.speed;
     view_
         = prepare_results_view(ctx_.state.pupil, ctx_.state.pupil_name, ctx_.state.group_averages);
     build();
@@ -207,7 +209,7 @@ void resultats::build()
     QWidget* chart = build_chart();
     build_rows(*chart);
     build_scale();
-    build_buttons(build_figures());
+    build_buttons(build_profile(build_figures()));
 }
 
 void resultats::build_legend()
@@ -339,6 +341,14 @@ int resultats::build_figures()
         count_width, 18)
         ->hide();
     return y + 28;
+}
+
+int resultats::build_profile(int y)
+{
+    auto* panel = new ReadingProfilePanel(
+        view_.pupil_name, stored_speed_, ctx_.state.pupil.comprehension, this);
+    panel->setGeometry(margin, y, window_width - 2 * margin, ReadingProfilePanel::panel_height);
+    return y + ReadingProfilePanel::panel_height + 10;
 }
 
 void resultats::build_buttons(int y)
