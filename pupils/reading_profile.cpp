@@ -77,7 +77,8 @@ QString speed_text(const ReadingProfile& profile)
     if (profile.band == ReadingBand::not_measured)
         return u"Vitesse : pas encore mesurée"_s;
     return (profile.capped ? u">"_s : QString()) + QString::number(profile.words_per_hour)
-        + u" mots/heure, soit "_s + QString::number(profile.words_per_minute) + u" mots/minute"_s;
+        + (profile.capped ? u" mots/heure, soit plus de "_s : u" mots/heure, soit "_s)
+        + QString::number(profile.words_per_minute) + u" mots/minute"_s;
 }
 
 QString profile_sentence(const QString& pupil_name, const ReadingProfile& profile)

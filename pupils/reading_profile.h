@@ -57,7 +57,8 @@ struct ReadingProfile {
 
 ReadingProfile reading_profile(std::int32_t stored_words_per_hour);
 
-// "6000 mots/heure, soit 100 mots/minute", or the text of no speed measured.
+// "6000 mots/heure, soit 100 mots/minute" (">30000 mots/heure, soit plus de 500
+// mots/minute" past the cap), or the text of no speed measured.
 QString speed_text(const ReadingProfile& profile);
 // The sentence about the pupil: "Aurélie lit à la vitesse d'un élève de fin de CE2.";
 // "L'élève" for no name or "nouveau"; "Pas encore de vitesse mesurée : ..." without a speed.

@@ -87,17 +87,24 @@ void ReadingProfileBar::paintEvent(QPaintEvent*)
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(0, 0, width() - 1, h - 1);
-    if (const int x = mark_x(); x >= 0) {
-        // The mark: a thick dark line with a triangle at each end, seen on every band.
+    if (const int at = mark_x(); at >= 0) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 0, 128), 3));
-        painter.drawLine(x, 0, x, h);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 128));
-        const QPolygon top({QPoint(x - 6, 0), QPoint(x + 6, 0), QPoint(x, 7)});
-        const QPolygon bottom({QPoint(x - 6, h), QPoint(x + 6, h), QPoint(x, h - 7)});
-        painter.drawPolygon(top);
-        painter.drawPolygon(bottom);
+        if (profile_.words_per_minute > speed_bar_max_wpm) {
+            // Faster than the bar: an arrow pointing out of its end.
+            const int x = width() - 3;
+            painter.drawPolygon(
+                QPolygon({QPoint(x - 12, 3), QPoint(x, h / 2), QPoint(x - 12, h - 3)}));
+        } else {
+            // The mark: a thick dark line with a triangle at each end, seen on every band.
+            const int x = std::clamp(at, 6, width() - 7);
+            painter.setPen(QPen(QColor(0, 0, 128), 3));
+            painter.drawLine(x, 0, x, h);
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(QPolygon({QPoint(x - 6, 0), QPoint(x + 6, 0), QPoint(x, 7)}));
+            painter.drawPolygon(QPolygon({QPoint(x - 6, h), QPoint(x + 6, h), QPoint(x, h - 7)}));
+        }
     }
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);

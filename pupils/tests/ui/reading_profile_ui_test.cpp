@@ -106,7 +106,7 @@ TEST_F(ReadingProfileWindows, TheResultsWindowShowsTheBarTheSentenceAndTheCompre
             u"Pas encore de vitesse mesurée : un exercice chronométré la donne."_s,
             u"Compréhension : 0 %"_s, false},
         // The window caps the record at 30000; the profile still says it was past it.
-        {"past 30000", 41000, 90, u">30000 mots/heure, soit 500 mots/minute"_s,
+        {"past 30000", 41000, 90, u">30000 mots/heure, soit plus de 500 mots/minute"_s,
             u"Aurélie lit au moins à la vitesse d'un élève de fin de CM2 (plus de 30000 "
             u"mots/heure : des lignes ont sans doute été sautées)."_s,
             u"Compréhension : 90 %"_s, true},
