@@ -27,6 +27,13 @@ const QColor efficient_green(0, 110, 0);
 const QColor not_efficient_red(170, 50, 0);
 const QColor threshold_red(200, 0, 0);
 
+// A bubble shows the names as written: escaped, one pupil a line.
+QString tooltip_of(const QString& text)
+{
+    return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped().replace(u"\n"_s, u"<br>"_s)
+        + u"</p>"_s;
+}
+
 QFont smaller(QFont font, double points)
 {
     font.setPointSizeF(points);
@@ -123,12 +130,18 @@ ReadingProfilePanel::ReadingProfilePanel(const QString& pupil_name, std::int32_t
     const QString sentence = profile_sentence(pupil_name, profile_);
     auto* bar = new ReadingProfileBar(profile_, speed_text(profile_) + u". "_s + sentence, this);
 
-    auto* speed = new QLabel(speed_text(profile_), this);
+    // A pupil's name is shown as written, never read as markup.
+    const auto plain = [this](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto* speed = plain(speed_text(profile_));
     speed->setObjectName(u"profil_vitesse"_s);
-    auto* understood = new QLabel(comprehension_text(comprehension), this);
+    auto* understood = plain(comprehension_text(comprehension));
     understood->setObjectName(u"profil_comprehension"_s);
     understood->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* said = new QLabel(sentence, this);
+    auto* said = plain(sentence);
     said->setObjectName(u"profil_phrase"_s);
     QFont bold = said->font();
     bold.setBold(true);
@@ -185,7 +198,7 @@ void ClassChartView::choose(int dot)
     setAccessibleDescription(dot_text(d));
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-    QToolTip::showText(mapToGlobal(d.at.toPoint()), dot_text(d), this);
+    QToolTip::showText(mapToGlobal(d.at.toPoint()), tooltip_of(dot_text(d)), this);
     update();
 }
 
@@ -223,7 +236,7 @@ bool ClassChartView::event(QEvent* event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), text, this);
+            QToolTip::showText(help->globalPos(), tooltip_of(text), this);
         }
         return true;
     }

@@ -147,6 +147,7 @@ QLabel* add_label(QWidget* parent, const QString& name, const QString& text, int
     int h, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // a pupil's name is shown as written, never as markup
     l->setObjectName(name);
     l->setGeometry(x, y, w, h);
     l->setAlignment(align);

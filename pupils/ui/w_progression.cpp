@@ -25,6 +25,7 @@ QLabel* add_label(QWidget* parent, const QString& name, const QString& text, int
     const QString& accessible = {})
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // a pupil's name is shown as written, never as markup
     label->setObjectName(name);
     label->setGeometry(x, y, w, 22);
     label->setAccessibleName(accessible.isEmpty() ? text : accessible);

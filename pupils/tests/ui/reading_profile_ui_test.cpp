@@ -205,6 +205,12 @@ TEST_F(ReadingProfileWindows, TheGroupResultsShowTheLevelColumnAndTheClassChart)
     EXPECT_EQ(chart->accessibleDescription(), u"Léo : 150 mots/minute, 100 %"_s);
     QTest::keyClick(chart, Qt::Key_Home);
     EXPECT_EQ(chart->current_dot(), 0);
+    // Tab reaches the chart after "Ok", then "Imprimer le graphique".
+    QWidget* ok = w.findChild<QWidget*>(u"Command1"_s);
+    QWidget* next = ok->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, chart);
 
     // "Imprimer le graphique" prints a title and the chart as drawn.
     w.findChild<QAbstractButton*>(u"imprimer_graphique"_s)->click();
@@ -213,6 +219,30 @@ TEST_F(ReadingProfileWindows, TheGroupResultsShowTheLevelColumnAndTheClassChart)
     EXPECT_TRUE(printers.last_job().page_text(1).join(u"\n"_s).contains(
         u"VITESSE ET COMPREHENSION DES ELEVES DU GROUPE cm1.lec"_s));
     EXPECT_TRUE(printers.last_job().ended);
+}
+
+TEST_F(ReadingProfileWindows, ANameThatLooksLikeMarkupIsShownAsWritten)
+{
+    // A group file may hold any name; "<b>Zoé</b>" read as markup would show a bold "Zoé".
+    const QString name = u"<b>Zoé</b>"_s;
+    state.pupil_name = name;
+    state.pupil = pupil(name, 5400, 80);
+    resultats results(ctx, host);
+    w_progression progression(ctx, {});
+    for (QWidget* w : {static_cast<QWidget*>(&results), static_cast<QWidget*>(&progression)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        int seen = 0;
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->text().contains(u"<b>"_s))
+                continue;
+            ++seen;
+            // QLabel reads its text as markup when told so, or, by default, when it looks so.
+            const bool markup = l->textFormat() == Qt::RichText
+                || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            EXPECT_FALSE(markup) << l->objectName().toStdString();
+        }
+        EXPECT_GE(seen, 2) << "the name and the profile's sentence";
+    }
 }
 
 TEST_F(ReadingProfileWindows, AnEmptyGroupSaysItsChartIsEmpty)
