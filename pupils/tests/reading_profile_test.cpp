@@ -71,7 +71,8 @@ TEST(ReadingProfile, TheBandOfASpeedWithItsBoundaries)
         EXPECT_LE(speed_bar_fraction(p.words_per_minute), 1.0);
     }
     EXPECT_EQ(speed_text(reading_profile(6000)), u"6000 mots/heure, soit 100 mots/minute"_s);
-    EXPECT_EQ(speed_text(reading_profile(40000)), u">30000 mots/heure, soit plus de 500 mots/minute"_s);
+    EXPECT_EQ(
+        speed_text(reading_profile(40000)), u">30000 mots/heure, soit plus de 500 mots/minute"_s);
     EXPECT_EQ(speed_text(reading_profile(0)), u"Vitesse : pas encore mesurée"_s);
     EXPECT_EQ(profile_sentence(u"Aurélie             "_s, reading_profile(5400)),
         u"Aurélie lit à la vitesse d'un élève de fin de CE2."_s);
