@@ -84,7 +84,7 @@ QString speed_text(const ReadingProfile& profile)
 QString profile_sentence(const QString& pupil_name, const ReadingProfile& profile)
 {
     if (profile.band == ReadingBand::not_measured)
-        return u"Pas encore de vitesse mesurée : un exercice chronométré la donne."_s;
+        return u"Sa vitesse sera mesurée au premier exercice chronométré."_s;
     QString name = pupil_name.trimmed();
     if (name.isEmpty() || name == u"nouveau"_s)
         name = u"L'élève"_s;

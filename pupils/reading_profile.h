@@ -61,7 +61,8 @@ ReadingProfile reading_profile(std::int32_t stored_words_per_hour);
 // mots/minute" past the cap), or the text of no speed measured.
 QString speed_text(const ReadingProfile& profile);
 // The sentence about the pupil: "Aurélie lit à la vitesse d'un élève de fin de CE2.";
-// "L'élève" for no name or "nouveau"; "Pas encore de vitesse mesurée : ..." without a speed.
+// "L'élève" for no name or "nouveau"; "Sa vitesse sera mesurée au premier exercice chronométré."
+// without a speed.
 QString profile_sentence(const QString& pupil_name, const ReadingProfile& profile);
 // "Compréhension : 85 %"; a damaged figure outside 0..100 shows within it.
 QString comprehension_text(std::int32_t comprehension);

@@ -79,7 +79,7 @@ TEST(ReadingProfile, TheBandOfASpeedWithItsBoundaries)
     EXPECT_EQ(profile_sentence(u"nouveau"_s, reading_profile(2000)),
         u"L'élève lit moins vite qu'un élève de fin de CP."_s);
     EXPECT_EQ(profile_sentence(u"Aurélie"_s, reading_profile(0)),
-        u"Pas encore de vitesse mesurée : un exercice chronométré la donne."_s);
+        u"Sa vitesse sera mesurée au premier exercice chronométré."_s);
     EXPECT_EQ(comprehension_text(85), u"Compréhension : 85 %"_s);
     EXPECT_EQ(comprehension_text(-3), u"Compréhension : 0 %"_s);
     EXPECT_EQ(comprehension_text(250), u"Compréhension : 100 %"_s);
