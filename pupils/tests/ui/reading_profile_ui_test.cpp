@@ -103,8 +103,8 @@ TEST_F(ReadingProfileWindows, TheResultsWindowShowsTheBarTheSentenceAndTheCompre
             u"Aurélie lit à la vitesse d'un élève de fin de CE2."_s, u"Compréhension : 80 %"_s,
             true},
         {"no speed yet", 0, 0, u"Vitesse : pas encore mesurée"_s,
-            u"Sa vitesse sera mesurée au premier exercice chronométré."_s,
-            u"Compréhension : 0 %"_s, false},
+            u"Sa vitesse sera mesurée au premier exercice chronométré."_s, u"Compréhension : 0 %"_s,
+            false},
         // The window caps the record at 30000; the profile still says it was past it.
         {"past 30000", 41000, 90, u">30000 mots/heure, soit plus de 500 mots/minute"_s,
             u"Aurélie lit au moins à la vitesse d'un élève de fin de CM2 (plus de 30000 "
