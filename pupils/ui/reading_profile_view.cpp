@@ -151,14 +151,20 @@ ReadingProfilePanel::ReadingProfilePanel(const QString& pupil_name, std::int32_t
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setVerticalSpacing(3);
+    layout->setVerticalSpacing(2);
     layout->addWidget(bar, 0, 0, 1, 2);
     layout->addWidget(speed, 1, 0);
     layout->addWidget(understood, 1, 1);
     layout->addWidget(said, 2, 0, 1, 2);
-    layout->setRowMinimumHeight(0, 28);
+    layout->setRowMinimumHeight(0, 26);
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(0, 1);
+}
+
+int ReadingProfilePanel::height_for(int width) const
+{
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                         : layout()->totalSizeHint().height();
 }
 
 namespace {

@@ -44,6 +44,10 @@ public:
         std::int32_t comprehension, QWidget* parent);
 
     const ReadingProfile& profile() const { return profile_; }
+    // The height the panel needs at width: the sentence takes a second line only when the
+    // speed was past 30000.
+    int height_for(int width) const;
+    // Room for the longest panel at any width a window gives it.
     static constexpr int panel_height = 96;
 
 private:

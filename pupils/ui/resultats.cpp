@@ -348,8 +348,13 @@ int resultats::build_profile(int y)
 {
     auto* panel = new ReadingProfilePanel(
         view_.pupil_name, stored_speed_, ctx_.state.pupil.comprehension, this);
-    panel->setGeometry(margin, y, window_width - 2 * margin, ReadingProfilePanel::panel_height);
-    return y + ReadingProfilePanel::panel_height + 10;
+    // Just under the "mots/heure" and "%" captions, which end 12 pixels above y; the window
+    // grows only by what the panel needs, so it still fits a screen 768 pixels high.
+    const int top = y - 8;
+    const int width = window_width - 2 * margin;
+    const int height = panel->height_for(width);
+    panel->setGeometry(margin, top, width, height);
+    return top + height + 12;
 }
 
 void resultats::build_buttons(int y)
