@@ -1,6 +1,7 @@
 #include "pupils/ui/resultats.h"
 
 #include "platform/ui/qt_char_printer.h"
+#include "pupils/ui/reading_profile_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,7 @@ QLabel* add_label(QWidget* parent, const QString& name, const QString& text, int
     int h, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // a pupil's name is shown as written, never as markup
     l->setObjectName(name);
     l->setGeometry(x, y, w, h);
     l->setAlignment(align);
@@ -196,6 +198,7 @@ resultats::resultats(AppContext context, MainWindowHost& host, QWidget* parent)
     grey.setColor(QPalette::Window, grey_background);
     setPalette(grey);
     setMouseTracking(true);
+    stored_speed_ = ctx_.state.pupil.speed;
     view_
         = prepare_results_view(ctx_.state.pupil, ctx_.state.pupil_name, ctx_.state.group_averages);
     build();
@@ -207,7 +210,7 @@ void resultats::build()
     QWidget* chart = build_chart();
     build_rows(*chart);
     build_scale();
-    build_buttons(build_figures());
+    build_buttons(build_profile(build_figures()));
 }
 
 void resultats::build_legend()
@@ -339,6 +342,19 @@ int resultats::build_figures()
         count_width, 18)
         ->hide();
     return y + 28;
+}
+
+int resultats::build_profile(int y)
+{
+    auto* panel = new ReadingProfilePanel(
+        view_.pupil_name, stored_speed_, ctx_.state.pupil.comprehension, this);
+    // Just under the "mots/heure" and "%" captions, which end 12 pixels above y; the window
+    // grows only by what the panel needs, so it still fits a screen 768 pixels high.
+    const int top = y - 8;
+    const int width = window_width - 2 * margin;
+    const int height = panel->height_for(width);
+    panel->setGeometry(margin, top, width, height);
+    return top + height + 12;
 }
 
 void resultats::build_buttons(int y)

@@ -43,8 +43,10 @@ private:
     QWidget* build_chart();
     void build_rows(QWidget& chart);
     void build_scale();
-    // The figures below the chart; gives the top of the button row.
+    // The figures below the chart; gives the top of what follows.
     int build_figures();
+    // The reading profile under the figures; gives the top of the button row.
+    int build_profile(int y);
     void build_buttons(int y);
     void paint_row(int row, bool lit);
     // The row of a row label, -1 for anything else.
@@ -55,6 +57,7 @@ private:
     AppContext ctx_;
     MainWindowHost& host_;
     ResultsView view_;
+    std::int32_t stored_speed_ = 0; // the record's speed before it is capped for the window
     RowHighlight highlight_;
     int chosen_row_ = -1;
     std::array<QLabel*, exercise_slot_count> row_labels_ {};

@@ -2,8 +2,11 @@
 
 #include "core/ui/window_look.h"
 #include "platform/files.h"
+#include "platform/ui/qt_char_printer.h"
 #include "pupils/group_file.h"
 #include "pupils/group_results.h"
+#include "pupils/reading_profile.h"
+#include "pupils/ui/reading_profile_view.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,7 +43,9 @@ QFont list_font()
 constexpr int speed_at = pupil_name_width;
 constexpr int comprehension_at = speed_at + 8;
 constexpr int efficiency_at = comprehension_at + 8;
-constexpr int line_width = efficiency_at + 8;
+constexpr int minute_at = efficiency_at + 8;
+constexpr int level_at = minute_at + profile_wpm_column_width + 1;
+constexpr int line_width = level_at + 8;
 
 } // namespace
 
@@ -74,11 +80,27 @@ resultats_groupe::resultats_groupe(AppContext context, QWidget* parent)
         = {{u"Label1", Str::nom_deux_points, 0, 1}, {u"Label2", Str::mots_par_heure, speed_at, 1},
             {u"Label3", Str::comprehension, comprehension_at, 0},
             {u"Label4", Str::efficacite, efficiency_at, 1}};
+    // The reading profile's two columns: words a minute and the grade level reached.
+    const struct {
+        const char16_t* name;
+        QString text;
+        int at;
+        int row;
+    } profile_heads[]
+        = {{u"Label5", u"mots/min"_s, minute_at, 0}, {u"Label6", u"Niveau"_s, level_at, 1}};
     const int inset = liste_eleves_->frameWidth() + 4;
     for (const auto& h : head_texts) {
         auto* label = new QLabel(s[h.text], heads);
         label->setObjectName(QString::fromUtf16(h.name));
         label->setAccessibleName(s[h.text]);
+        label->setStyleSheet(u"QLabel { color: blue; }"_s);
+        label->adjustSize();
+        label->move(inset + h.at * cell, h.row * (label->height() - 2));
+    }
+    for (const auto& h : profile_heads) {
+        auto* label = new QLabel(h.text, heads);
+        label->setObjectName(QString::fromUtf16(h.name));
+        label->setAccessibleName(h.text);
         label->setStyleSheet(u"QLabel { color: blue; }"_s);
         label->adjustSize();
         label->move(inset + h.at * cell, h.row * (label->height() - 2));
@@ -90,6 +112,22 @@ resultats_groupe::resultats_groupe(AppContext context, QWidget* parent)
     print->setAccessibleName(s[Str::imprimer]);
     print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &resultats_groupe::on_print);
+    fill();
+    chart_ = new ClassChartView(records_, this);
+    auto* note = new QLabel(class_chart_note(chart_->chart()), this);
+    note->setObjectName(u"note_graphique"_s);
+    note->setWordWrap(true);
+    note->setMaximumWidth(ClassChartView::chart_width);
+    auto* print_chart = new QPushButton(u"Imprimer le graphique"_s, this);
+    print_chart->setObjectName(u"imprimer_graphique"_s);
+    print_chart->setAccessibleName(u"Imprimer le graphique"_s);
+    print_chart->setAutoDefault(false);
+    connect(print_chart, &QPushButton::clicked, this, &resultats_groupe::on_print_chart);
+    auto* chart_column = new QVBoxLayout;
+    chart_column->addWidget(chart_);
+    chart_column->addWidget(note);
+    chart_column->addStretch(1);
+
     auto* ok = new QPushButton(u"Ok"_s, this);
     ok->setObjectName(u"Command1"_s);
     ok->setAccessibleName(u"Ok"_s);
@@ -100,17 +138,20 @@ resultats_groupe::resultats_groupe(AppContext context, QWidget* parent)
     layout->setContentsMargins(14, 12, 14, 12);
     layout->addWidget(heads, 0, 0, 1, 3);
     layout->addWidget(liste_eleves_, 1, 0, 1, 3);
+    layout->addLayout(chart_column, 0, 3, 2, 1);
+    layout->addWidget(print_chart, 2, 3, Qt::AlignRight);
     layout->addWidget(print, 2, 1);
     layout->addWidget(ok, 2, 2);
+    layout->setHorizontalSpacing(10);
     layout->setColumnStretch(0, 1);
     const int list_width = 2 * inset + (line_width + 2) * cell
         + liste_eleves_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     liste_eleves_->setMinimumSize(list_width, 18 * metrics.height());
     setTabOrder(liste_eleves_, print);
     setTabOrder(print, ok);
+    setTabOrder(ok, chart_);
+    setTabOrder(chart_, print_chart);
     liste_eleves_->setFocus();
-
-    fill();
 }
 
 void resultats_groupe::fill()
@@ -122,12 +163,15 @@ void resultats_groupe::fill()
         ctx_.services.prompter.inform(
             u"Le fichier du groupe ne peut pas être lu : la liste est vide."_s, Icon::Exclamation);
         lines_.clear();
+        records_.clear();
     } else {
+        records_ = *records;
         lines_ = group_results_lines(*records);
         state.pupil_count = static_cast<std::int16_t>(std::clamp(group.count(), 0, 32767));
     }
-    static_cast<QStringListModel*>(liste_eleves_->model())->setStringList(lines_);
-    if (!lines_.isEmpty())
+    shown_lines_ = group_profile_lines(records_);
+    static_cast<QStringListModel*>(liste_eleves_->model())->setStringList(shown_lines_);
+    if (!shown_lines_.isEmpty())
         liste_eleves_->setCurrentIndex(liste_eleves_->model()->index(0, 0));
 }
 
@@ -148,6 +192,26 @@ void resultats_groupe::on_print()
             s[Str::mots_par_heure], s[Str::comprehension], s[Str::efficacite]},
         lines_);
     if (!job->end_document())
+        ctx_.services.prompter.inform(u"L'impression n'a pas pu se faire."_s, Icon::Exclamation);
+}
+
+} // namespace dorvel
+
+namespace dorvel {
+
+void resultats_groupe::on_print_chart()
+{
+    auto job = ctx_.services.printers.open_job(u"Graphique de la classe"_s);
+    if (!job)
+        return;
+    job->set_font_size(CharPrinter::grid_points);
+    job->move_to(1, 5);
+    job->print_line(
+        QString(u"VITESSE ET COMPREHENSION DES ELEVES DU GROUPE "_s + ctx_.state.group_file));
+    job->print_line({});
+    const bool printed = print_window_on(*chart_, *job);
+    const bool ended = job->end_document();
+    if (!printed || !ended)
         ctx_.services.prompter.inform(u"L'impression n'a pas pu se faire."_s, Icon::Exclamation);
 }
 

@@ -1,17 +1,24 @@
 #pragma once
 // resultats_groupe: the whole group's speed, comprehension and efficiency, one line per
-// pupil of the group file in French order, in a fixed-width font so the columns line up;
-// "Imprimer" prints the list in columns, "Ok" closes.
+// pupil of the group file in French order, in a fixed-width font so the columns line up,
+// with the speed in words a minute and its grade level; beside the list the class chart
+// of speed against comprehension. "Imprimer" prints the list in columns, "Imprimer le
+// graphique" the chart, "Ok" closes.
 
 #include "core/app_context.h"
 
+#include "pupils/pupil_record.h"
+
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 class QListView;
 class QPushButton;
 
 namespace dorvel {
+
+class ClassChartView;
 
 class resultats_groupe : public QDialog {
     Q_OBJECT
@@ -21,7 +28,9 @@ public:
     // number of records. An unreadable group file says so and leaves the list empty.
     resultats_groupe(AppContext context, QWidget* parent = nullptr);
 
+    // The lines as printed, and as shown (with the two columns of the reading profile).
     const QStringList& lines() const { return lines_; }
+    const QStringList& shown_lines() const { return shown_lines_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,10 +38,14 @@ protected:
 private:
     void fill();
     void on_print();
+    void on_print_chart();
 
     AppContext ctx_;
     QStringList lines_;
+    QStringList shown_lines_;
+    QList<PupilRecord> records_;
     QListView* liste_eleves_ = nullptr;
+    ClassChartView* chart_ = nullptr;
 };
 
 } // namespace dorvel

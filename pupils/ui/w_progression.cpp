@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/ui/qt_char_printer.h"
 #include "pupils/progression_record.h"
+#include "pupils/ui/reading_profile_view.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,12 +17,15 @@ namespace dorvel {
 namespace {
 
 const QColor light_yellow(255, 255, 192);
+constexpr int buttons_y = 440 + ReadingProfilePanel::panel_height + 8;
+constexpr int progression_window_height = buttons_y + 28 + 12;
 const QColor chart_blue(0, 0, 128); // colour 1 of the 16-colour palette
 
 QLabel* add_label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
     const QString& accessible = {})
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // a pupil's name is shown as written, never as markup
     label->setObjectName(name);
     label->setGeometry(x, y, w, 22);
     label->setAccessibleName(accessible.isEmpty() ? text : accessible);
@@ -80,7 +84,8 @@ w_progression::w_progression(AppContext context, const QByteArray& file, QWidget
     QPalette p = palette();
     p.setColor(QPalette::Window, light_yellow);
     setPalette(p);
-    setFixedSize(progression_width, progression_height);
+    // The chart keeps its 600 x 480 units; the reading profile stands below it.
+    setFixedSize(progression_width, progression_window_height);
 
     drawn_ = ctx_.state.pupil_name != u"nouveau"_s;
     if (drawn_) {
@@ -122,17 +127,23 @@ void w_progression::build_labels()
     add_label(this, u"Etiquette15"_s, s[Str::gain], 330, 398, 160);
     add_label(this, u"Etiquette16"_s, shown(chart_.gain), 490, 398, 80, s[Str::gain]);
 
+    if (drawn_) {
+        auto* profile = new ReadingProfilePanel(
+            state.pupil_name, state.pupil.speed, state.pupil.comprehension, this);
+        profile->setGeometry(40, 440, 540, ReadingProfilePanel::panel_height);
+    }
+
     print_ = new QPushButton(s[Str::imprimer], this);
     print_->setObjectName(u"Commande2"_s);
     print_->setAccessibleName(s[Str::imprimer]);
     print_->setAutoDefault(false);
-    print_->setGeometry(370, 440, 100, 28);
+    print_->setGeometry(370, buttons_y, 100, 28);
     connect(print_, &QPushButton::clicked, this, &w_progression::on_print);
     ok_ = new QPushButton(u"Ok"_s, this);
     ok_->setObjectName(u"Commande1"_s);
     ok_->setAccessibleName(u"Ok"_s);
     ok_->setDefault(true);
-    ok_->setGeometry(480, 440, 100, 28);
+    ok_->setGeometry(480, buttons_y, 100, 28);
     connect(ok_, &QPushButton::clicked, this, &w_progression::accept);
     setTabOrder(ok_, print_);
     ok_->setFocus();
@@ -142,6 +153,7 @@ void w_progression::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    painter.setViewport(0, 0, progression_width, progression_height);
     painter.setWindow(0, 0, progression_width, progression_height);
     paint_progression(painter, shapes_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // w_progression: the current pupil's efficiency at each save, drawn on a 0..300 scale in
 // the window's 600 x 480 user units, with the number of values, the starting efficiency
-// (mean of the first five), the current one and the gain; "Imprimer" prints the window on
-// one page, "Ok" closes it.
+// (mean of the first five), the current one and the gain, and under them the pupil's
+// reading profile (speed against the grade norms, comprehension); "Imprimer" prints the
+// window on one page, "Ok" closes it.
 
 #include "core/app_context.h"
 #include "core/ui/main_window_host.h"

@@ -162,12 +162,14 @@ TEST_F(GroupWindows, GroupResultsEndThePupilsWorkAndListTheGroupSorted)
             EXPECT_TRUE(list->font().fixedPitch());
             EXPECT_EQ(w->focusWidget(), list);
             ASSERT_EQ(list->model()->rowCount(), 2);
+            // The list line, then words a minute and the grade level of the speed.
             EXPECT_EQ(list->model()->index(0, 0).data().toString(),
-                u"Anne                 0       0       0"_s);
+                u"Anne                 0       0       0       -         -"_s);
             EXPECT_EQ(list->model()->index(1, 0).data().toString(),
-                u"Zoé                  9500    80      40"_s);
+                u"Zoé                  9500    80      40      158       CM2 ou +"_s);
             for (const QString& name :
-                {u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Command1"_s, u"Command2"_s})
+                {u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s,
+                    u"Command1"_s, u"Command2"_s, u"imprimer_graphique"_s, u"graphique_classe"_s})
                 EXPECT_FALSE(w->findChild<QWidget*>(name)->accessibleName().isEmpty())
                     << name.toStdString();
             // Tab goes from the list to "Imprimer", then to "Ok".

@@ -74,7 +74,9 @@ TEST_F(ProgressionWindow, ShowsThePupilsPointsAndFiguresAndPrintsOnOnePage)
 
     show([this](w_progression* w) {
         EXPECT_EQ(w->windowTitle(), u"Progression du taux d'efficacité"_s);
-        EXPECT_EQ(w->size(), QSize(600, 480));
+        // 600 wide, the chart's 600 x 480 with the reading profile under it.
+        EXPECT_EQ(w->width(), 600);
+        EXPECT_GT(w->height(), 480);
         EXPECT_EQ(label(w, u"Etiquette5"_s), u"Anne"_s);
         EXPECT_EQ(label(w, u"Etiquette6"_s), u"cm1.lec"_s);
         EXPECT_EQ(label(w, u"Etiquette8"_s), u"5"_s);

@@ -156,6 +156,19 @@ std::vector<WindowCase> every_window()
             [](W& w) { return w.modal([&]() { w.item(u"changer"_s)->trigger(); }, W::pupils); }},
         {u"resultats"_s,
             [](W& w) { return w.modal([&]() { w.item(u"resul"_s)->trigger(); }, W::pupils); }},
+        {u"resultats_groupe"_s,
+            [](W& w) {
+                return w.modal([&]() { w.item(u"res_groupe"_s)->trigger(); }, W::teacher);
+            }},
+        {u"w_progression"_s,
+            [](W& w) {
+                w.state().pupil_name = u"Anne"_s;
+                w.state().pupil = new_pupil_record(u"Anne"_s);
+                w.state().pupil.speed = 5400;
+                w.state().pupil.comprehension = 80;
+                w.item(u"progression"_s)->setEnabled(true);
+                return w.modal([&]() { w.item(u"progression"_s)->trigger(); }, W::teacher);
+            }},
         {u"bibliotheque"_s,
             [](W& w) { return w.modal([&]() { w.item(u"bib"_s)->trigger(); }, W::pupils); }},
         {u"dictionn"_s,

@@ -50,8 +50,8 @@ TEST_F(TeacherDesk, GroupResultsOpenFromTheirMenuEntry)
     });
     item(u"res_groupe"_s)->trigger();
     EXPECT_EQ(rows,
-        QStringList({u"Anne                 0       0       0"_s,
-            u"Léa                  9500    0       70"_s}));
+        QStringList({u"Anne                 0       0       0       -         -"_s,
+            u"Léa                  9500    0       70      158       CM2 ou +"_s}));
 }
 
 TEST_F(TeacherDesk, ProgressionOpensFromItsMenuEntryForTheChosenPupil)
