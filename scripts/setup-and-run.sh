@@ -39,12 +39,13 @@ cd "$bin"
 "./$program" &
 pid=$!
 
-# wait_for_window NAME: the id of the first viewable window of the program whose title holds
-# NAME, waiting 20 seconds at most (Qt also makes never-mapped helper windows).
+# wait_for_window --name TITLE | --class CLASS: the id of the first viewable window whose
+# title (or class) matches, waiting 20 seconds at most (Qt also makes never-mapped helper
+# windows).
 wait_for_window() {
     local id _
     for _ in $(seq 1 200); do
-        id="$(xdotool search --onlyvisible --classname "$program" --name "$1" 2>/dev/null | head -1)"
+        id="$(xdotool search --onlyvisible "$1" "$2" 2>/dev/null | head -1)"
         if [[ -n $id ]]; then
             echo "$id"
             return 0
@@ -65,9 +66,9 @@ shoot() {
 
 status=0
 if [[ $program == Dorvel32 ]]; then
-    if about="$(wait_for_window 'A propos')"; then
+    if about="$(wait_for_window --name '^A propos')"; then
         xdotool windowfocus --sync "$about" key Return
-        if frame="$(wait_for_window 'DORVEL 32 bits')"; then
+        if frame="$(wait_for_window --name '^DORVEL 32 bits')"; then
             shoot "$frame" "$out/screenshot-main.png" || status=1
             # The strip's first picture, the cloze: clicked, then "Commencer" (Enter).
             eval "$(xdotool getwindowgeometry --shell "$frame")"
@@ -87,7 +88,7 @@ if [[ $program == Dorvel32 ]]; then
         echo "Dorvel32 showed no about box within 20 seconds." >&2
         status=1
     fi
-elif window="$(wait_for_window Fabrimot)"; then
+elif window="$(wait_for_window --class Fabrimot)"; then
     shoot "$window" "$out/screenshot-fabrimot.png" || status=1
 else
     echo "Fabrimot showed no window within 20 seconds." >&2
