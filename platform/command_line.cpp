@@ -36,10 +36,10 @@ QString version_output(const QString& program, int major, int minor, int patch)
 
 QString program_dir_help()
 {
-    return u"Dossier du programme : le dossier donné par la variable d'environnement "_s
-        + QLatin1StringView(program_dir_variable) + u", sinon celui du réglage "_s
-        + QLatin1StringView(program_dir_key) + u" du fichier "_s + system_settings_file()
-        + u", sinon le dossier où se trouve le programme.\n"_s;
+    return u"Dossier du programme : celui que donne la variable d'environnement "_s
+        + QLatin1StringView(program_dir_variable) + u",\nsinon le réglage "_s
+        + QLatin1StringView(program_dir_key) + u" de "_s + system_settings_file()
+        + u",\nsinon le dossier où se trouve le programme.\n"_s;
 }
 
 void print_out(const QString& text)
