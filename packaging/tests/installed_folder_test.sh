@@ -38,12 +38,9 @@ done
 [[ -x $folder/Dorvel32 && -x $folder/Fabrimot ]] || fail "the programs are not executable"
 
 # Nothing else: texts, the help pages and pictures, the icons and the two programs.
+expected='^\./(Dorvel32|Fabrimot|[^/]+\.txt|cm1/[^/]+\.txt|aide/[^/]+\.html|aide/images/[^/]+\.png|icones/[^/]+\.(svg|png))$'
 while IFS= read -r f; do
-    case "$f" in
-    ./Dorvel32 | ./Fabrimot | ./*.txt | ./cm1/*.txt | ./aide/*.html | ./aide/images/*.png | \
-        ./icones/*.svg | ./icones/*.png) ;;
-    *) fail "unexpected file in the program directory: $f" ;;
-    esac
+    [[ $f =~ $expected ]] || fail "unexpected file in the program directory: $f"
 done < <(cd "$folder" && find . -type f -o -type l)
 
 # The programs need the system's libraries only, none of the build or source tree.
@@ -76,14 +73,14 @@ done
 # program then waits on its about window and is ended.
 start_until_written() {
     local run="$work/run$RANDOM" file="$1"
-    mkdir -m 700 -p "$run"
+    mkdir -m 700 "$run"
     shift
     env "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$run" XDG_CONFIG_HOME="$run/config" \
         "$folder/Dorvel32" >"$run/output" 2>&1 &
     local pid=$!
     pids+=("$pid")
-    local i
-    for i in $(seq 1 200); do
+    local _
+    for _ in $(seq 1 200); do
         if [[ -e $file ]]; then
             break
         fi
