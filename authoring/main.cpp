@@ -3,14 +3,44 @@
 #include "authoring/authoring_rules.h"
 #include "authoring/ui/mdiform1.h"
 #include "core/ui/window_look.h"
+#include "platform/command_line.h"
+#include "platform/program_location.h"
 #include "platform/ui/accessible_text_view.h"
 #include "platform/ui/program_setup.h"
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
 
+namespace {
+
+QString help_text()
+{
+    return QStringLiteral(
+               "Utilisation : Fabrimot\n"
+               "Fabrimot, l'éditeur des fichiers de Dorvel32 : consignes des groupes, quiz,\n"
+               "listes de l'intrus, séries de mots identiques, listes de mots outils.\n\n"
+               "  --help, -h   affiche cette aide, sans ouvrir de fenêtre.\n"
+               "  --version    affiche la version, sans ouvrir de fenêtre.\n\n")
+        + dorvel::program_dir_help();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Answered before any window, so without a display too.
+    switch (dorvel::command_line_request(argc, argv)) {
+    case dorvel::CommandLineRequest::version:
+        dorvel::print_out(dorvel::version_output(QStringLiteral("Fabrimot"), DORVEL_VERSION_MAJOR,
+            DORVEL_VERSION_MINOR, DORVEL_VERSION_PATCH));
+        return 0;
+    case dorvel::CommandLineRequest::help:
+        dorvel::print_out(help_text());
+        return 0;
+    case dorvel::CommandLineRequest::run:
+        break;
+    }
+
     QApplication app(argc, argv);
     // Qt's own dialogs (files, printing) in French, and text views a screen reader can read.
     dorvel::install_french_qt_translation(app);
@@ -22,7 +52,15 @@ int main(int argc, char** argv)
                                             .arg(DORVEL_VERSION_PATCH));
     dorvel::QtServices qt;
     const dorvel::authoring::UtilStrings strings = dorvel::authoring::fill_util_strings();
-    const QString util_dir = dorvel::authoring::util_dir_of(QCoreApplication::applicationDirPath());
+    // The program directory Dorvel32 uses, found the same way; what stands in the way of
+    // working there is said before the start window.
+    const dorvel::ProgramDirChoice location = dorvel::choose_program_dir(
+        dorvel::program_dir_sources(QCoreApplication::applicationDirPath()));
+    if (!location.problem.isEmpty())
+        qt.services().prompter.inform(location.problem, dorvel::Icon::Exclamation);
+    if (const QString problem = dorvel::write_problem(location.dir); !problem.isEmpty())
+        qt.services().prompter.inform(problem, dorvel::Icon::Exclamation);
+    const QString util_dir = dorvel::authoring::util_dir_of(location.dir);
 
     dorvel::authoring::MDIForm1 frame(
         strings, qt.services(), util_dir, [] { QCoreApplication::exit(0); });

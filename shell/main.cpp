@@ -1,5 +1,7 @@
 // Dorvel32: the reading-training program.
 
+#include "platform/command_line.h"
+#include "platform/program_location.h"
 #include "platform/ui/program_setup.h"
 #include "platform/ui/qt_services.h"
 #include "shell/station_settings.h"
@@ -12,8 +14,37 @@
 
 #include <optional>
 
+namespace {
+
+QString help_text()
+{
+    return QStringLiteral(
+               "Utilisation : Dorvel32 [TEXTE]\n"
+               "Dorvel32, l'entraînement à la lecture pour l'école primaire.\n\n"
+               "  TEXTE        le texte ouvert au départ, à la place de intro.txt du dossier du\n"
+               "               programme ; les menus du professeur sont alors désactivés.\n"
+               "  --help, -h   affiche cette aide, sans ouvrir de fenêtre.\n"
+               "  --version    affiche la version, sans ouvrir de fenêtre.\n\n")
+        + dorvel::program_dir_help();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Answered before any window, so without a display too.
+    switch (dorvel::command_line_request(argc, argv)) {
+    case dorvel::CommandLineRequest::version:
+        dorvel::print_out(dorvel::version_output(QStringLiteral("Dorvel32"), DORVEL_VERSION_MAJOR,
+            DORVEL_VERSION_MINOR, DORVEL_VERSION_PATCH));
+        return 0;
+    case dorvel::CommandLineRequest::help:
+        dorvel::print_out(help_text());
+        return 0;
+    case dorvel::CommandLineRequest::run:
+        break;
+    }
+
     // The station's display size is Qt's scale factor, which is set before the application.
     const QString station_dir = dorvel::default_station_dir();
     std::optional<QApplication> app;
@@ -24,7 +55,11 @@ int main(int argc, char** argv)
     dorvel::QtServices qt;
 
     dorvel::StartupParameters parameters;
-    parameters.executable_dir = QCoreApplication::applicationDirPath();
+    const dorvel::ProgramDirSources location
+        = dorvel::program_dir_sources(QCoreApplication::applicationDirPath());
+    parameters.executable_dir = location.executable_dir;
+    parameters.program_dir_variable = location.environment;
+    parameters.settings_file = location.settings_file;
     parameters.arguments = QCoreApplication::arguments().mid(1);
     parameters.working_dir = QDir::currentPath();
     parameters.station_dir = station_dir;

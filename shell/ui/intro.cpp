@@ -1,6 +1,7 @@
 #include "shell/ui/intro.h"
 
 #include "core/ui/program_icon.h"
+#include "platform/program_location.h"
 #include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
@@ -34,9 +35,17 @@ bool Intro::run()
     use_program_icon();
 
     strings_.emplace(fill_interface_strings());
-    begin_program_state(state_, *strings_, parameters_.executable_dir, parameters_.version);
+    const ProgramDirChoice location = choose_program_dir(
+        {parameters_.executable_dir, parameters_.program_dir_variable, parameters_.settings_file});
+    begin_program_state(state_, *strings_, location.dir, parameters_.version);
     state_.station_dir = parameters_.station_dir;
     context_.emplace(AppContext {state_, *strings_, services_});
+    // A setting that names no folder, or a folder this account may not change, is said
+    // before anything else; the program goes on, reading what it can.
+    if (!location.problem.isEmpty())
+        services_.prompter.inform(location.problem, Icon::Exclamation);
+    if (const QString problem = flags_folder_problem(state_.program_dir); !problem.isEmpty())
+        services_.prompter.inform(problem, Icon::Exclamation);
     read_teacher_password(state_);
 
     {

@@ -21,11 +21,13 @@ class Feuille1;
 class MDI1;
 
 struct StartupParameters {
-    QString executable_dir; // the program directory is taken from it
-    QStringList arguments;  // the command line after the program's name
-    QString working_dir;    // where a relative command-line path is taken from
-    QString runtime_dir;    // where the single-instance lock lives; empty: the user's
-    QString station_dir;    // the station's own settings (poste.dat); empty: none
+    QString executable_dir;       // the program directory, unless a setting names another
+    QString program_dir_variable; // DORVEL_PROGRAM_DIR's value; empty: not set
+    QString settings_file;        // the system-wide settings file; empty: none
+    QStringList arguments;        // the command line after the program's name
+    QString working_dir;          // where a relative command-line path is taken from
+    QString runtime_dir;          // where the single-instance lock lives; empty: the user's
+    QString station_dir;          // the station's own settings (poste.dat); empty: none
     ProgramVersion version;
 };
 
