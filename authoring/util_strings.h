@@ -23,6 +23,11 @@ struct UtilStrings {
         texte_trop_long, texte_trop_court, erreur_ouverture, editeur_de_texte, maxi_39, aucun_mot,
         erreur_enregistrement, aide_outils, hint_texte, hint_liste, hint_effacer, liste_mots,
         nombre_mots, texte_ouvert;
+    // The identical-words series editor.
+    QString serie, fichier_externe, premiere_serie, serie_precedente, serie_suivante,
+        derniere_serie, ajouter, mots_manquants, six_series_minimum, le_fichier, n_existe_pas,
+        contient, series_mot, maxi_400, plus_de_400, lignes_coupees, fichier_inchange, mot_numero,
+        nom_premiere, nom_precedente, nom_suivante, nom_derniere;
 };
 
 UtilStrings fill_util_strings();
