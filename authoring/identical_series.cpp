@@ -87,8 +87,11 @@ SeriesResult SeriesEditorState::store(const SeriesBoxes& boxes)
     const int missing = missing_words(boxes);
     if (missing > 0)
         return {SeriesOutcome::words_missing, missing};
-    const QString line = series_from_boxes(boxes);
     QString& stored = texts_[current_ - 1];
+    // Boxes left as the series showed them keep its line as read, byte for byte.
+    if (series_from_boxes(series_box_words(stored)) == series_from_boxes(boxes))
+        return {};
+    const QString line = series_from_boxes(boxes);
     if (stored != line) {
         stored = line;
         modified_ = true;

@@ -204,6 +204,13 @@ TEST(SeriesEditor, ActionsStoreMoveAddDeleteAndRefuseAsTheRulesSay)
         if (c.check)
             c.check(state);
     }
+
+    // A line of the file that the boxes show otherwise, left as shown, is kept as read.
+    const QStringList odd = {u"/a;b/c/ d /e/f/g/h/"_s, u"/x/"_s};
+    SeriesEditorState state(odd);
+    EXPECT_EQ(state.move(SeriesMove::next, state.shown()).outcome, SeriesOutcome::done);
+    EXPECT_EQ(state.texts(), odd);
+    EXPECT_FALSE(state.modified());
 }
 
 } // namespace
