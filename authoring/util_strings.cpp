@@ -88,6 +88,8 @@ UtilStrings fill_util_strings()
     s.plus_de_400 = u" contient plus de 400 séries : seules les 400 premières sont gardées."_s;
     s.lignes_coupees
         = u" a des lignes trop longues ou est trop grand : ce qui dépasse est laissé de côté."_s;
+    s.ecrit_en_utf8 = u" a été écrit en UTF-8 par un autre éditeur : il est lu ainsi, et "
+                      u"« Enregistrer » l'écrira en Windows-1252, comme Dorvel l'attend."_s;
     s.fichier_inchange = u"Le fichier n'est changé que par « Enregistrer »."_s;
     s.mot_numero = u"mot "_s;
     s.nom_premiere = u"première série"_s;

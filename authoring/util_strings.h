@@ -26,8 +26,8 @@ struct UtilStrings {
     // The identical-words series editor.
     QString serie, fichier_externe, premiere_serie, serie_precedente, serie_suivante,
         derniere_serie, ajouter, mots_manquants, six_series_minimum, le_fichier, n_existe_pas,
-        contient, series_mot, maxi_400, plus_de_400, lignes_coupees, fichier_inchange, mot_numero,
-        nom_premiere, nom_precedente, nom_suivante, nom_derniere;
+        contient, series_mot, maxi_400, plus_de_400, lignes_coupees, ecrit_en_utf8,
+        fichier_inchange, mot_numero, nom_premiere, nom_precedente, nom_suivante, nom_derniere;
 };
 
 UtilStrings fill_util_strings();

@@ -4,6 +4,10 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
@@ -35,6 +39,19 @@ SeriesRead series_of(const CommaFields& read)
     return out;
 }
 
+// The text of bytes that are valid UTF-8 holding a multi-byte sequence; none for any other.
+std::optional<QString> as_utf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(),
+            [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 QString series_path(const QString& program_dir)
 {
     return files::resolve(program_dir, identical_series_file.toString());
@@ -60,16 +77,29 @@ std::optional<int> count_series_file_items(const QString& program_dir)
 
 SeriesRead read_series_with_cuts(QByteArrayView bytes)
 {
-    return series_of(read_comma_fields(bytes, reading_limits()));
+    const CommaFieldLimits limits = reading_limits();
+    const bool past_bytes = bytes.size() > limits.max_bytes;
+    const QByteArrayView read = bytes.first(std::min<qsizetype>(bytes.size(), limits.max_bytes));
+    // Another editor's UTF-8: its characters as Windows-1252 has them ("é" one byte, not
+    // "Ã©"), those it lacks as "?". No comma, quote or line end comes or goes.
+    const std::optional<QString> utf8 = as_utf8(read);
+    CommaFields fields
+        = read_comma_fields(utf8 ? QByteArrayView(cp1252::encode(*utf8)) : read, limits);
+    fields.bytes_cut = fields.bytes_cut || past_bytes;
+    SeriesRead out = series_of(fields);
+    out.utf8 = utf8.has_value();
+    return out;
 }
 
 std::optional<SeriesRead> read_series_file_with_cuts(const QString& program_dir)
 {
-    const std::optional<CommaFields> read
-        = read_comma_field_file(series_path(program_dir), reading_limits());
-    if (!read)
+    // Opened as every file of the shared folder is; one byte past the bound tells that the
+    // file goes on.
+    const files::FileRead read
+        = files::read_file(series_path(program_dir), identical_series_max_bytes + 1);
+    if (read.problem != files::FileProblem::none)
         return std::nullopt;
-    return series_of(*read);
+    return read_series_with_cuts(read.bytes);
 }
 
 QStringList read_series(QByteArrayView bytes)

@@ -12,6 +12,8 @@
 // a double quote runs to the next one, commas included; a trailing comma ends an empty field,
 // a line of white space only holds none. A series is one field, so it holds no comma and no
 // quote. The game uses the first 400 fields. The fixed name is found in any letter case.
+// A file that is valid UTF-8 and holds a multi-byte sequence was saved by another editor:
+// it is read as UTF-8, each character Windows-1252 lacks as "?".
 // Written (by Fabrimot's series editor): each series, then CR LF, in order; the whole file
 // replaced in one rename.
 
@@ -48,6 +50,8 @@ struct SeriesRead {
     bool past_maximum = false; // the file holds more than 400: the others are left out
     bool lines_cut = false;    // a line past identical_series_max_length or the end of a file
                                // past identical_series_max_bytes was left out
+    bool utf8 = false;         // valid UTF-8 with a multi-byte sequence: another editor's,
+                               // read as UTF-8
     bool cut() const { return past_maximum || lines_cut; }
 };
 

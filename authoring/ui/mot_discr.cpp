@@ -212,8 +212,10 @@ void mot_discr::load()
     if (!read) {
         ctx_.services.prompter.inform(
             s.le_fichier + name + s.n_existe_pas, Icon::Exclamation, s.mots_identiques);
-    } else if (read->cut()) {
+    } else if (read->cut() || read->utf8) {
         QStringList said;
+        if (read->utf8)
+            said.append(s.le_fichier + name + s.ecrit_en_utf8);
         if (read->past_maximum)
             said.append(s.le_fichier + name + s.plus_de_400);
         if (read->lines_cut)

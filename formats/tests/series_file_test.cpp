@@ -102,6 +102,13 @@ TEST(SeriesFile, SaysWhatTheReadLeftOut)
         {"a line of 100,000 characters", QByteArray(100000, 'a') + "\r\n" + line, 2, false, true},
         {"past the megabyte", line.repeated(40000), 400, true, true},
     };
+    // Another editor's UTF-8 reads as the letters it holds; anything else as Windows-1252.
+    EXPECT_EQ(read_series_with_cuts("/caf\xc3\xa9/\xc5\x93uf/\xe2\x82\xac/\xc5\x82/\r\n").series,
+        QStringList {u"/café/œuf/€/?/"_s});
+    EXPECT_TRUE(read_series_with_cuts("/caf\xc3\xa9/\r\n").utf8);
+    EXPECT_EQ(read_series_with_cuts("/caf\xe9/\xc3\xa9/\r\n").series, QStringList {u"/café/Ã©/"_s});
+    EXPECT_FALSE(read_series_with_cuts("/caf\xe9/\r\n").utf8);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SeriesRead read = read_series_with_cuts(c.bytes);

@@ -309,7 +309,8 @@ TEST_F(MotDiscr, BadFilesOpenBoundedAndAreNeverWrittenUnasked)
         {"a line of 100,000 characters", QByteArray(100000, 'x') + "/\r\n" + line, 2,
             u"Le fichier <discrim.lim> a des lignes trop longues"_s},
         {"binary", QByteArray("\x00\xff\x01/\x1b\x7f\r\n\x00\x00", 10), 2, {}},
-        {"UTF-8", "/caf\xc3\xa9/\xc5\x93uf/b/c/d/e/\r\n", 1, {}},
+        {"UTF-8", "/caf\xc3\xa9/\xc5\x93uf/b/c/d/e/\r\n", 1,
+            u"Le fichier <discrim.lim> a été écrit en UTF-8"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,6 +326,9 @@ TEST_F(MotDiscr, BadFilesOpenBoundedAndAreNeverWrittenUnasked)
         }
         for (const QString& w : words())
             EXPECT_TRUE(series_box_text_valid(w)) << w.toStdString();
+        if (c.bytes.startsWith("/caf")) {
+            EXPECT_EQ(words().mid(0, 2), QStringList({u"café"_s, u"œuf"_s}));
+        }
         click(u"Command5"_s);
         click(u"Command4"_s);
         // Browsing is no change; the file is as it was.
