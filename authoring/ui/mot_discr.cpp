@@ -82,6 +82,11 @@ mot_discr::mot_discr(AuthoringContext context, QWidget* parent)
     yellow.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(yellow);
     set_file_name(identical_series_file.toString());
+    // Undone back to what the file holds: nothing is left to save.
+    connect(&undo_stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            state_.mark_saved();
+    });
     build_controls();
     load();
 }

@@ -241,6 +241,7 @@ TEST_F(MotDiscr, EveryEditUndoesAndRedoesAndMarksTheTitle)
     QTest::keyClick(box(0), Qt::Key_Z, Qt::ControlModifier); // the typing, in one step
     EXPECT_EQ(box(0)->text(), u"face"_s);
     EXPECT_FALSE(editor()->isWindowModified());
+    EXPECT_FALSE(editor()->state().modified()); // as the file is: Fin would not ask
     QTest::keyClick(box(0), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(box(0), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(compteur(), u"2"_s);
