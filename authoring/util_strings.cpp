@@ -100,6 +100,31 @@ UtilStrings fill_util_strings()
     s.serie_binaire = u"Ce fichier n'est pas une série de questions : rien n'a été ouvert."_s;
     s.serie_illisible = u"Ce fichier ne peut pas être lu : rien n'a été ouvert."_s;
     s.impression_impossible = u"L'impression n'a pas pu se faire."_s;
+    s.serie = u"Série:"_s;
+    s.fichier_externe = u"fichier externe:"_s;
+    s.premiere_serie = u"I<"_s;
+    s.serie_precedente = u"<"_s;
+    s.serie_suivante = u">"_s;
+    s.derniere_serie = u">I"_s;
+    s.ajouter = u"Ajouter"_s;
+    s.mots_manquants = u"mots manquants: "_s;
+    s.six_series_minimum = u"Vous devez saisir 6 séries (6x6 mots) minimum"_s;
+    s.le_fichier = u"Le fichier "_s;
+    s.n_existe_pas = u" n'existe pas!"_s;
+    s.contient = u" contient "_s;
+    s.series_mot = u" séries "_s;
+    s.maxi_400 = u"Vous pouvez saisir 400 séries de 6 mots maximum."_s;
+    s.plus_de_400 = u" contient plus de 400 séries : seules les 400 premières sont gardées."_s;
+    s.lignes_coupees
+        = u" a des lignes trop longues ou est trop grand : ce qui dépasse est laissé de côté."_s;
+    s.ecrit_en_utf8 = u" a été écrit en UTF-8 par un autre éditeur : il est lu ainsi, et "
+                      u"« Enregistrer » l'écrira en Windows-1252, comme Dorvel l'attend."_s;
+    s.fichier_inchange = u"Le fichier n'est changé que par « Enregistrer »."_s;
+    s.mot_numero = u"mot "_s;
+    s.nom_premiere = u"première série"_s;
+    s.nom_precedente = u"série précédente"_s;
+    s.nom_suivante = u"série suivante"_s;
+    s.nom_derniere = u"dernière série"_s;
     return s;
 }
 

@@ -30,6 +30,11 @@ struct UtilStrings {
         question_texte, reponse_fausse, premiere_question, question_precedente, question_suivante,
         derniere_question, valider, annuler, serie_vide, serie_binaire, serie_illisible,
         impression_impossible;
+    // The identical-words series editor.
+    QString serie, fichier_externe, premiere_serie, serie_precedente, serie_suivante,
+        derniere_serie, ajouter, mots_manquants, six_series_minimum, le_fichier, n_existe_pas,
+        contient, series_mot, maxi_400, plus_de_400, lignes_coupees, ecrit_en_utf8,
+        fichier_inchange, mot_numero, nom_premiere, nom_precedente, nom_suivante, nom_derniere;
 };
 
 UtilStrings fill_util_strings();

@@ -1,5 +1,6 @@
 #include "pupils/results_view.h"
 
+#include "formats/series_file.h"
 #include "platform/files.h"
 #include "pupils/result_slots.h"
 
@@ -12,8 +13,6 @@ namespace dorvel {
 namespace {
 
 constexpr int max_figure_speed = 30000;
-// The longest series file that is read, as the identical-words game reads it.
-constexpr qint64 max_series_file_bytes = 1024 * 1024;
 constexpr int max_figure_efficiency = 300;
 
 // A figure as shown: a damaged record's negative value shows 0, as its bar does.
@@ -143,11 +142,11 @@ RowStart row_start(int row, const RowStartInput& input)
     case 8:
         start.sets_launch_mode = true;
         if (input.identical_external_list) {
-            const std::optional<int> lines
-                = count_series_lines(files::resolve(input.program_dir, u"discrim.lim"_s));
-            if (!lines)
+            // Counted as the launcher and the game count it.
+            const std::optional<int> series = count_series_file_items(input.program_dir);
+            if (!series)
                 start.refusal = RowRefusal::no_external_list;
-            else if (*lines < 6)
+            else if (*series < identical_series_minimum)
                 start.refusal = RowRefusal::too_few_series;
         }
         break;
@@ -162,19 +161,6 @@ RowStart row_start(int row, const RowStartInput& input)
         break;
     }
     return start;
-}
-
-std::optional<int> count_series_lines(const QString& path)
-{
-    const std::optional<QByteArray> bytes = files::read_all(path, max_series_file_bytes);
-    if (!bytes)
-        return std::nullopt;
-    int lines = 0;
-    for (const QByteArray& line : bytes->split('\n')) {
-        if (!line.trimmed().isEmpty())
-            ++lines;
-    }
-    return lines;
 }
 
 } // namespace dorvel

@@ -99,12 +99,9 @@ struct RowStart {
 
 // The start a click on the row asks for, with the checks of this window: the mixed and
 // incomplete sentences need a ".", "?", "!" or ";" in the text; identical words with the
-// external list need "discrim.lim" with at least 6 lines; the mixed text needs 2
+// external list need "discrim.lim" with at least 6 series, counted as the launcher
+// counts them (formats/series_file.h); the mixed text needs 2
 // sentences.
 RowStart row_start(int row, const RowStartInput& input);
-
-// The series lines of a series file, a last line without its line break included and
-// blank lines (which hold no series) left out; empty when the file cannot be read.
-std::optional<int> count_series_lines(const QString& path);
 
 } // namespace dorvel

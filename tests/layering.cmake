@@ -3,7 +3,8 @@
 #
 #   logic:  platform <- text <- pupils <- core <- exercises/frame, exercises/hints
 #                                               <- exercises/<one>, games/<one>  <- shell
-#           platform <- text <- formats (read by the exercises, the games, the shell, authoring)
+#           platform <- text <- formats (read by pupils, the exercises, the games, the shell,
+#                                        authoring)
 #   ui:     platform/ui <- core/ui <- text/ui, pupils/ui, exercises/*/ui, games/*/ui <- shell/ui
 #                                  <- authoring/ui
 #
@@ -18,7 +19,7 @@
 
 set(logic_platform platform)
 set(logic_text platform text)
-set(logic_pupils platform text pupils)
+set(logic_pupils platform text formats pupils)
 set(logic_core platform text pupils core)
 set(logic_formats platform text formats)
 set(logic_exercises platform text pupils core formats exercises)

@@ -3,6 +3,7 @@
 #include "authoring/ui/consignes.h"
 #include "authoring/ui/feuille1.h"
 #include "authoring/ui/feuille_outils.h"
+#include "authoring/ui/mot_discr.h"
 #include "core/ui/window_look.h"
 
 #include <QCheckBox>
@@ -187,7 +188,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
     fichier_->addAction(strings.quizz, this, &MDIForm1::open_quiz);
     fichier_->addAction(strings.intrus, this, &MDIForm1::not_yet);
     fichier_->addAction(strings.mots_outils, this, &MDIForm1::open_outils);
-    fichier_->addAction(strings.mots_identiques, this, &MDIForm1::not_yet);
+    fichier_->addAction(strings.mots_identiques, this, &MDIForm1::open_identiques);
     fichier_->addAction(strings.consignes, this, &MDIForm1::open_consignes);
     fichier_->addSeparator();
     fichier_->addAction(strings.quitter, this, [this] { quit_(); });
@@ -195,7 +196,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
     connect(intro_, &intro::quiz_asked, this, &MDIForm1::open_quiz);
     connect(intro_, &intro::intrus_asked, this, &MDIForm1::not_yet);
     connect(intro_, &intro::outils_asked, this, &MDIForm1::open_outils);
-    connect(intro_, &intro::identiques_asked, this, &MDIForm1::not_yet);
+    connect(intro_, &intro::identiques_asked, this, &MDIForm1::open_identiques);
     connect(intro_, &intro::consignes_asked, this, &MDIForm1::open_consignes);
     resize(800, 600);
 }
@@ -227,6 +228,12 @@ void MDIForm1::open_outils()
 {
     if (!editor_)
         show_editor(new feuille_outils(ctx_), true);
+}
+
+void MDIForm1::open_identiques()
+{
+    if (!editor_)
+        show_editor(new mot_discr(ctx_), false);
 }
 
 void MDIForm1::show_editor(AuthoringEditor* editor, bool hide_menu)

@@ -55,6 +55,7 @@ public:
     void open_consignes();
     void open_outils();
     void open_quiz();
+    void open_identiques();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

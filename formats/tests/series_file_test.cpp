@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +84,73 @@ TEST(SeriesFile, ReadsTheFirst400SeriesOfAnyBytes)
     // A huge file: its first megabyte is read.
     dir.write(u"DISCRIM.LIM"_s, line.repeated(200000));
     EXPECT_EQ(read_series_file(dir.path())->size(), 400);
+}
+
+TEST(SeriesFile, SaysWhatTheReadLeftOut)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qsizetype series;
+        bool past_maximum;
+        bool lines_cut;
+    };
+    const QByteArray line = "/face/race/caf\xe9/sage/cage/rage/\r\n";
+    const Case cases[] = {
+        {"400 series", line.repeated(400), 400, false, false},
+        {"401 series", line.repeated(401), 400, true, false},
+        {"a line of 100,000 characters", QByteArray(100000, 'a') + "\r\n" + line, 2, false, true},
+        {"past the megabyte", line.repeated(40000), 400, true, true},
+    };
+    // Another editor's UTF-8 reads as the letters it holds; anything else as Windows-1252.
+    EXPECT_EQ(read_series_with_cuts("/caf\xc3\xa9/\xc5\x93uf/\xe2\x82\xac/\xc5\x82/\r\n").series,
+        QStringList {u"/café/œuf/€/?/"_s});
+    EXPECT_TRUE(read_series_with_cuts("/caf\xc3\xa9/\r\n").utf8);
+    EXPECT_EQ(read_series_with_cuts("/caf\xe9/\xc3\xa9/\r\n").series, QStringList {u"/café/Ã©/"_s});
+    EXPECT_FALSE(read_series_with_cuts("/caf\xe9/\r\n").utf8);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeriesRead read = read_series_with_cuts(c.bytes);
+        EXPECT_EQ(read.series.size(), c.series);
+        EXPECT_EQ(read.past_maximum, c.past_maximum);
+        EXPECT_EQ(read.lines_cut, c.lines_cut);
+        EXPECT_LE(read.series.value(0).size(), identical_series_max_length);
+    }
+}
+
+TEST(SeriesFile, IsWrittenAsOneLinePerSeriesAndReadsBackAsWritten)
+{
+    const QStringList series
+        = {u"/face/race/café/sage/cage/rage/"_s, u"/laid/haie/rail/faim/pain/sain/"_s,
+            u"/bébé/réel/idée/béni/déjà/zèle/"_s, u"/sœur/cœur/œuf/bœuf/nœud/vœux/"_s,
+            u"/pomme de terre/b/c/d/e/f/"_s, u"/aujourd'hui/arc-en-ciel/x/y/z/w/"_s};
+    const QByteArray expected = "/face/race/caf\xe9/sage/cage/rage/\r\n"
+                                "/laid/haie/rail/faim/pain/sain/\r\n"
+                                "/b\xe9"
+                                "b\xe9/r\xe9"
+                                "el/id\xe9"
+                                "e/b\xe9ni/d\xe9j\xe0/z\xe8le/\r\n"
+                                "/s\x9cur/c\x9cur/\x9cuf/b\x9cuf/n\x9cud/v\x9cux/\r\n"
+                                "/pomme de terre/b/c/d/e/f/\r\n"
+                                "/aujourd'hui/arc-en-ciel/x/y/z/w/\r\n";
+    EXPECT_EQ(encode_series_file(series), expected);
+
+    test::TempProgramDir dir;
+    // An existing file in another letter case is the one replaced.
+    dir.write(u"Discrim.LIM"_s, "/old/\r\n");
+    QString error;
+    ASSERT_TRUE(write_series_file(dir.path(), series, &error)) << error.toStdString();
+    EXPECT_EQ(dir.read(u"Discrim.LIM"_s), expected);
+    EXPECT_FALSE(QFile::exists(dir.file(u"discrim.lim"_s)));
+    EXPECT_EQ(read_series_file(dir.path()), series);
+    EXPECT_EQ(count_series_file_items(dir.path()), 6);
+
+    // A name that is no regular file is not written through, and says why.
+    test::TempProgramDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"discrim.lim"_s));
+    EXPECT_FALSE(write_series_file(folder.path(), series, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

@@ -253,6 +253,13 @@ TEST_F(RowStartTest, IdenticalWordsWithTheExternalListNeedSixSeries)
             RowRefusal::too_few_series},
         {"six series", series.repeated(6), RowRefusal::none},
         {"last line without its line break", series.repeated(5) + "mot mat mit", RowRefusal::none},
+        // Counted as the launcher counts: a comma separates two series, the old end-of-file
+        // mark is none.
+        {"six series on one line, comma-separated", "/a/,/b/,/c/,/d/,/e/,/f/\r\n",
+            RowRefusal::none},
+        {"five series and the end-of-file mark", series.repeated(5) + "\x1a",
+            RowRefusal::too_few_series},
+        {"past 1 MiB", series.repeated(50000), RowRefusal::no_external_list},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -107,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(EveryPlant, PlantedProgressionFile, ::testing::ValuesIn
 
 TEST_P(PlantedProgressionFile, TheResultsWindowCountsNoSeriesInAPlantedSeriesFile)
 {
+    RowStartInput input;
+    input.identical_external_list = true;
+    input.program_dir = dir.path();
     GetParam().plant(dir.file(u"discrim.lim"_s), outside);
-    EXPECT_EQ(count_series_lines(dir.file(u"discrim.lim"_s)), std::nullopt);
-    test::plant_sparse_file(dir.file(u"grand.lim"_s), qint64(4) << 30);
-    EXPECT_EQ(count_series_lines(dir.file(u"grand.lim"_s)), std::nullopt);
+    EXPECT_EQ(row_start(8, input).refusal, RowRefusal::no_external_list);
+    test::TempProgramDir huge;
+    test::plant_sparse_file(huge.file(u"discrim.lim"_s), qint64(4) << 30);
+    input.program_dir = huge.path();
+    EXPECT_EQ(row_start(8, input).refusal, RowRefusal::no_external_list);
     EXPECT_TRUE(outside.unchanged());
 }
 

@@ -76,12 +76,19 @@ TEST_F(StartWindow, TheToolWordMakerHidesTheMenuUntilItClosesTheInstructionsEdit
     EXPECT_TRUE(frame->fichier_shown());
     click(u"Command1"_s);
     EXPECT_EQ(frame->editor(), nullptr);
+
+    click(u"SSCommand4"_s);
+    ASSERT_NE(frame->editor(), nullptr);
+    EXPECT_EQ(frame->editor()->objectName(), u"mot_discr"_s);
+    EXPECT_TRUE(frame->fichier_shown());
+    click(u"Command1"_s);
+    EXPECT_EQ(frame->editor(), nullptr);
 }
 
 TEST_F(StartWindow, TheEditorsStillToComeSaySoInFrench)
 {
     open();
-    for (const QString& name : {u"SSCommand3"_s, u"SSCommand4"_s}) {
+    for (const QString& name : {u"SSCommand3"_s}) {
         prompter.clear();
         click(name);
         EXPECT_EQ(prompter.last_text(), u"Cet éditeur n'est pas encore disponible."_s);
