@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,12 @@ bool caption_is_cut(const QWidget* w)
             return label->heightForWidth(label->width()) > label->height();
         const QSize needed = label->sizeHint();
         return needed.width() > label->width() || needed.height() > label->height();
+    }
+    if (qobject_cast<const QCheckBox*>(w) != nullptr
+        || qobject_cast<const QRadioButton*>(w) != nullptr) {
+        // The indicator and its gap come before the text.
+        const QSize needed = w->sizeHint();
+        return needed.width() > w->width() || needed.height() > w->height();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
@@ -107,6 +115,22 @@ QStringList layout_faults(const QWidget* window)
                 faults.append(name_of(a) + u" " + rect_text(a->geometry()) + u" and "_s + name_of(b)
                     + u" " + rect_text(b->geometry()) + u" overlap"_s);
         }
+    }
+    return faults;
+}
+
+QStringList cut_captions(const QWidget* window)
+{
+    QStringList faults;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        // The direct children are layout_faults' own.
+        if (w->isWindow() || w->parentWidget() == window || !w->isVisibleTo(window)
+            || w->size().isEmpty())
+            continue;
+        if (caption_is_cut(w))
+            faults.append(name_of(w) + u" " + rect_text(w->geometry())
+                + u" is cut: its text needs "_s + QString::number(w->sizeHint().width()) + u" x "_s
+                + QString::number(w->sizeHint().height()) + u" pixels"_s);
     }
     return faults;
 }

@@ -23,6 +23,11 @@ inline const QList<QSize> design_and_larger_sizes {{634, 472}, {800, 600}, {1280
 // backdrop (the grey band, the cover) and is left out.
 QStringList layout_faults(const QWidget* window);
 
+// The captions below the direct children of window (the labels and buttons of a group box,
+// a scroll area or a dialog's inner layouts), whose text needs more room than they have: the
+// control's geometry against its font's metrics for its text.
+QStringList cut_captions(const QWidget* window);
+
 // Sizes the window's top-level window (the frame, for an exercise) at each size, lets the
 // window settle, and expects no layout fault at any; the top-level size is restored after.
 void expect_sound_layout(QWidget* window, const QList<QSize>& sizes = design_and_larger_sizes);

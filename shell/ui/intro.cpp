@@ -1,6 +1,8 @@
 #include "shell/ui/intro.h"
 
+#include "core/reading_display.h"
 #include "core/ui/program_icon.h"
+#include "core/ui/reading_font.h"
 #include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
@@ -36,6 +38,8 @@ bool Intro::run()
     strings_.emplace(fill_interface_strings());
     begin_program_state(state_, *strings_, parameters_.executable_dir, parameters_.version);
     state_.station_dir = parameters_.station_dir;
+    // The station's reading display, before the first window.
+    set_reading_display(read_reading_display(state_.station_dir));
     context_.emplace(AppContext {state_, *strings_, services_});
     read_teacher_password(state_);
 

@@ -2,6 +2,7 @@
 #include "platform/ui/wait_cursor.h"
 
 #include "core/text_pipeline.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/hints/ui/aide_exo.h"
@@ -135,6 +136,8 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     host.set_tutor_on(cloze_tutor_wanted(s.pupil));
 
     texte1_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*texte1_);
     texte1_->setObjectName(u"Texte1"_s);
     texte1_->setAccessibleName(u"Texte à lire"_s);
     texte1_->setFrameShape(QFrame::NoFrame);
@@ -290,7 +293,9 @@ void newclosure::start()
         const double scale = scale_;
         const ClozeMetrics in_points {
             [&metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-            metrics.height() / scale, static_cast<double>(exercise_line_gap(text_size()))};
+            metrics.height() / scale,
+            exercise_line_gap(text_size())
+                + (reading_line_spacing(metrics) - metrics.lineSpacing()) / scale};
         layout_ = lay_out_cloze(s.tokens, s.token_count, choice, in_points);
         canvas_->set_drawing(font, layout_.texts, scale_);
         canvas_->setAccessibleDescription(spoken_cloze(layout_));

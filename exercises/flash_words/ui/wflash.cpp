@@ -1,5 +1,6 @@
 #include "exercises/flash_words/ui/wflash.h"
 
+#include "core/ui/window_look.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "pupils/result_slots.h"
@@ -74,10 +75,7 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
     flash_->setObjectName(u"flash"_s);
     flash_->setAccessibleName(u"Montrer un mot"_s);
     flash_->setFocusPolicy(Qt::NoFocus);
-    QFont flash_font(u"Arial"_s);
-    flash_font.setPointSizeF(12.75);
-    flash_font.setBold(true);
-    flash_->setFont(flash_font);
+    flash_->setFont(arial(12.75, true));
     paint_word(flash_, palette_colour(0));
     connect(flash_, &QPushButton::clicked, this, &Wflash::flash);
 
@@ -91,9 +89,7 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
         }
     }
 
-    QFont word_font(u"Arial"_s);
-    word_font.setPointSize(12);
-    word_font.setBold(true);
+    const QFont word_font = arial(12, true);
     for (int i = 0; i < flash_word_count; ++i) {
         auto* label = new QPushButton(words_.value(i), this);
         label->setObjectName(u"Etiquette1"_s + QString::number(i));

@@ -1,5 +1,6 @@
 #include "exercises/frame/ui/text_canvas.h"
 
+#include "core/ui/reading_font.h"
 #include "exercises/frame/ui/exercise_frame.h"
 
 #include <QFontMetricsF>
@@ -69,8 +70,10 @@ BoxLayoutMetrics box_layout_metrics(const QFont& font, const QWidget* widget, do
 {
     const double scale = widget->logicalDpiY() / 72.0;
     const QFontMetricsF metrics(font, widget);
+    // The reading faces' taller lines are room between the lines.
+    const double extra = reading_line_spacing(metrics) - metrics.lineSpacing();
     return {[metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-        metrics.height() / scale, line_gap};
+        metrics.height() / scale, line_gap + extra / scale};
 }
 
 } // namespace dorvel

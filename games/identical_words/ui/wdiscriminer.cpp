@@ -1,5 +1,6 @@
 #include "games/identical_words/ui/wdiscriminer.h"
 
+#include "core/ui/window_look.h"
 #include "formats/series_file.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
@@ -48,10 +49,7 @@ QString framed(const QString& word)
 
 QFont word_font(int points)
 {
-    QFont font(u"Arial"_s);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
+    return arial(points, true);
 }
 
 } // namespace

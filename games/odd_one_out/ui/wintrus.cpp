@@ -1,5 +1,6 @@
 #include "games/odd_one_out/ui/wintrus.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "formats/theme_file.h"
 #include "platform/numbers.h"
@@ -50,9 +51,7 @@ Wintrus::Wintrus(AppContext& context, MainWindowHost& host)
     lists_ = builtin_theme_lists();
     list_label_ = text(Str::liste_interne_disponible);
 
-    QFont cell_font(u"Arial"_s);
-    cell_font.setPointSize(12);
-    cell_font.setBold(true);
+    const QFont cell_font = arial(12, true);
     for (int c = 0; c < odd_one_out_columns; ++c) {
         for (int g = 0; g < odd_one_out_rows; ++g) {
             auto* cell = new QPushButton(this);

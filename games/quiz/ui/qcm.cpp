@@ -1,6 +1,7 @@
 #include "games/quiz/ui/qcm.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/window_look.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -44,10 +45,7 @@ void paint(QLabel* label, const QColor& background, const QColor& text, int poin
     p.setColor(QPalette::WindowText, text);
     label->setPalette(p);
     label->setAutoFillBackground(background.alpha() > 0);
-    QFont f(u"Arial"_s);
-    f.setPointSize(points);
-    f.setBold(bold);
-    label->setFont(f);
+    label->setFont(arial(points, bold));
 }
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name)
