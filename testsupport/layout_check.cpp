@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -36,6 +37,14 @@ bool is_backdrop(const QWidget* w)
     const auto* label = qobject_cast<const QLabel*>(w);
     return label != nullptr && label->text().isEmpty() && label->pixmap().isNull()
         && label->picture().isNull() && label->movie() == nullptr;
+}
+
+// A drawn box (a plain frame) around a control that lies wholly inside it: a frame drawn
+// around figures, not two controls in each other's way.
+bool frames(const QWidget* box, const QWidget* inside)
+{
+    return box->metaObject() == &QFrame::staticMetaObject
+        && box->geometry().contains(inside->geometry());
 }
 
 QString rect_text(const QRect& r)
@@ -111,7 +120,7 @@ QStringList layout_faults(const QWidget* window)
                 + u" pixels"_s);
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QWidget* b = controls.at(j);
-            if (a->geometry().intersects(b->geometry()))
+            if (a->geometry().intersects(b->geometry()) && !frames(a, b) && !frames(b, a))
                 faults.append(name_of(a) + u" " + rect_text(a->geometry()) + u" and "_s + name_of(b)
                     + u" " + rect_text(b->geometry()) + u" overlap"_s);
         }

@@ -20,7 +20,8 @@ inline const QList<QSize> design_and_larger_sizes {{634, 472}, {800, 600}, {1280
 // What is wrong with the layout of window as it stands: the controls (its visible direct
 // children) that overlap or pass its edges, and the captions (labels and buttons) whose
 // text needs more room than they have. A label with neither text nor picture is a
-// backdrop (the grey band, the cover) and is left out.
+// backdrop (the grey band, the cover) and is left out; so is a plain frame drawn around
+// controls that lie wholly inside it.
 QStringList layout_faults(const QWidget* window);
 
 // The captions below the direct children of window (the labels and buttons of a group box,

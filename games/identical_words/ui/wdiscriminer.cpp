@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
@@ -133,7 +135,13 @@ void Wdiscriminer::place_controls()
     const int band_top = place_band(50);
     place_lines();
     const int y = 8 + identical_lines * line_height + 8;
-    cadre_->setGeometry(10, y, 184, 54);
+    // The levels' buttons as tall as their font needs, the frame around them.
+    int option_height = 24;
+    for (QRadioButton* option : cadre_->findChildren<QRadioButton*>())
+        option_height = std::max(option_height, option->sizeHint().height());
+    for (QRadioButton* option : cadre_->findChildren<QRadioButton*>())
+        option->resize(option->width(), option_height);
+    cadre_->setGeometry(10, y, 184, 30 + option_height);
     score_caption_->adjustSize();
     score_caption_->move(214, y + 26);
     score_->setGeometry(score_caption_->geometry().right() + 8, y + 22, 40, 24);
