@@ -82,7 +82,9 @@ bool caption_is_cut(const QWidget* w)
     return false;
 }
 
-void save_grab(QWidget* window)
+} // namespace
+
+void save_layout_grab(QWidget* window)
 {
     const QByteArray folder = qgetenv("DORVEL_LAYOUT_GRABS");
     if (folder.isEmpty())
@@ -94,8 +96,6 @@ void save_grab(QWidget* window)
                              .arg(++count);
     window->window()->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
 }
-
-} // namespace
 
 QStringList layout_faults(const QWidget* window)
 {
@@ -154,7 +154,7 @@ void expect_sound_layout(QWidget* window, const QList<QSize>& sizes)
         // The MDI area passes its new size on through events.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        save_grab(window);
+        save_layout_grab(window);
         const QStringList faults = layout_faults(window);
         EXPECT_TRUE(faults.isEmpty())
             << window->objectName().toStdString() << " in a frame of " << size.width() << " x "

@@ -31,6 +31,9 @@ QStringList cut_captions(const QWidget* window);
 
 // Sizes the window's top-level window (the frame, for an exercise) at each size, lets the
 // window settle, and expects no layout fault at any; the top-level size is restored after.
+// With DORVEL_LAYOUT_GRABS set, saves the window's top-level window there as a picture.
+void save_layout_grab(QWidget* window);
+
 void expect_sound_layout(QWidget* window, const QList<QSize>& sizes = design_and_larger_sizes);
 
 } // namespace dorvel::test

@@ -233,6 +233,7 @@ const QSize design_size(634, 472);
 // at any depth, and the captions and text boxes that do not read in the face.
 QStringList reading_faults(QWidget* window)
 {
+    test::save_layout_grab(window);
     QStringList faults = test::layout_faults(window);
     faults += test::cut_captions(window);
     const QString family = reading_face_family(reading_face_in_force());
@@ -378,8 +379,7 @@ INSTANTIATE_TEST_SUITE_P(ReadingFaces, EveryWindowInTheFace,
     ::testing::Combine(::testing::Values(ReadingFace::open_dyslexic, ReadingFace::andika),
         ::testing::Range(0, static_cast<int>(every_window().size()))),
     [](const ::testing::TestParamInfo<std::tuple<ReadingFace, int>>& p) {
-        const std::string face
-            = std::get<0>(p.param) == ReadingFace::andika ? "Andika" : "OpenDyslexic";
+        const std::string face = reading_face_family(std::get<0>(p.param)).toStdString();
         return face + "_"
             + every_window().at(static_cast<std::size_t>(std::get<1>(p.param))).name.toStdString();
     });
