@@ -77,7 +77,7 @@ private:
         QTextEdit::ExtraSelection line;
         line.cursor = box_->cursorForPosition(at);
         line.cursor.clearSelection();
-        line.format.setBackground(QColor(0xff, 0xf4, 0xb0));
+        line.format.setBackground(reading_ruler_colour());
         line.format.setProperty(QTextFormat::FullWidthSelection, true);
         box_->setExtraSelections({line});
         lit_ = true;
@@ -230,6 +230,21 @@ void use_reading_line_height(QTextDocument& document)
     else
         format.setLineHeight(factor * 100, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(format);
+}
+
+int ruler_line(const QList<double>& line_tops, double line_height, int pointer_y)
+{
+    if (!reading_display().ruler || pointer_y < 0)
+        return -1;
+    for (qsizetype k = 0; k < line_tops.size(); ++k)
+        if (pointer_y >= line_tops.at(k) - 2 && pointer_y < line_tops.at(k) + line_height + 2)
+            return static_cast<int>(k);
+    return -1;
+}
+
+QColor reading_ruler_colour()
+{
+    return QColor(0xff, 0xf4, 0xb0);
 }
 
 void attach_reading_ruler(QPlainTextEdit& box)

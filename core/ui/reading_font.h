@@ -11,7 +11,9 @@
 
 #include "core/reading_display.h"
 
+#include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -60,6 +62,12 @@ void use_reading_line_height(QTextDocument& document);
 // pointer is lit in pale yellow. Attached once when the box is made; it follows the setting
 // in force at each move of the pointer.
 void attach_reading_ruler(QPlainTextEdit& box);
+// For a widget that draws its own lines: the index of the line the ruler lights with the
+// pointer at pointer_y (-1 when none is under it, the pointer is away, or the ruler is not
+// chosen), given each line's top and their height in pixels.
+int ruler_line(const QList<double>& line_tops, double line_height, int pointer_y);
+// The pale yellow of the ruler, under black text (windows that draw their lines use it too).
+QColor reading_ruler_colour();
 void attach_reading_ruler(QTextEdit& box);
 
 } // namespace dorvel

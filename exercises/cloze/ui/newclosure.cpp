@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,7 @@ ClozeCanvas::ClozeCanvas(QWidget* parent)
     white.setColor(QPalette::Window, palette_colour(15));
     setPalette(white);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 void ClozeCanvas::set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels)
@@ -121,10 +123,40 @@ void ClozeCanvas::paintEvent(QPaintEvent*)
     p.setFont(font_);
     p.setPen(palette_colour(0));
     const QFontMetricsF metrics(font_, this);
+    if (const int lit = lit_line(); lit >= 0) {
+        const double top = texts_.at(lit).position.y() * scale_ + top_margin;
+        p.fillRect(QRectF(0, top - 2, width(), metrics.height() + 4), reading_ruler_colour());
+    }
     for (const PlacedText& t : std::as_const(texts_)) {
         const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
         p.drawText(at + QPointF(0, metrics.ascent()), t.text);
     }
+}
+
+int ClozeCanvas::lit_line() const
+{
+    QList<double> tops;
+    for (const PlacedText& t : texts_)
+        tops.append(t.position.y() * scale_ + top_margin);
+    return ruler_line(tops, QFontMetricsF(font_, this).height(), pointer_y_);
+}
+
+void ClozeCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const int y = static_cast<int>(event->position().y());
+    if (y != pointer_y_) {
+        pointer_y_ = y;
+        if (reading_display().ruler)
+            update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ClozeCanvas::leaveEvent(QEvent* event)
+{
+    pointer_y_ = -1;
+    update();
+    QWidget::leaveEvent(event);
 }
 
 newclosure::newclosure(AppContext& context, MainWindowHost& host)
