@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,6 +53,7 @@ public:
     explicit ReadingRuler(Box& box)
         : QObject(&box)
         , box_(&box)
+        , viewport_(box.viewport())
     {
         box.viewport()->setMouseTracking(true);
         box.viewport()->installEventFilter(this);
@@ -62,11 +62,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (box_ == nullptr || watched != box_->viewport())
+        // The box is only touched for the pointer's moves and its leaving: the events a box
+        // gets while it is being destroyed are neither.
+        const QEvent::Type type = event->type();
+        if (watched != viewport_ || (type != QEvent::MouseMove && type != QEvent::Leave))
             return false;
-        if (event->type() == QEvent::MouseMove && reading_display().ruler)
+        if (type == QEvent::MouseMove && reading_display().ruler)
             light(static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (event->type() == QEvent::Leave || event->type() == QEvent::MouseMove)
+        else
             clear();
         return false;
     }
@@ -90,7 +93,9 @@ private:
         lit_ = false;
     }
 
-    QPointer<Box> box_;
+    // The ruler is the box's child: it never outlives it.
+    Box* box_;
+    QObject* viewport_;
     bool lit_ = false;
 };
 
