@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,14 @@ bool is_backdrop(const QWidget* w)
         && label->picture().isNull() && label->movie() == nullptr;
 }
 
+// A drawn box (a plain frame) around a control that lies wholly inside it: a frame drawn
+// around figures, not two controls in each other's way.
+bool frames(const QWidget* box, const QWidget* inside)
+{
+    return box->metaObject() == &QFrame::staticMetaObject
+        && box->geometry().contains(inside->geometry());
+}
+
 QString rect_text(const QRect& r)
 {
     return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -52,6 +63,12 @@ bool caption_is_cut(const QWidget* w)
         const QSize needed = label->sizeHint();
         return needed.width() > label->width() || needed.height() > label->height();
     }
+    if (qobject_cast<const QCheckBox*>(w) != nullptr
+        || qobject_cast<const QRadioButton*>(w) != nullptr) {
+        // The indicator and its gap come before the text.
+        const QSize needed = w->sizeHint();
+        return needed.width() > w->width() || needed.height() > w->height();
+    }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
             return false;
@@ -65,7 +82,9 @@ bool caption_is_cut(const QWidget* w)
     return false;
 }
 
-void save_grab(QWidget* window)
+} // namespace
+
+void save_layout_grab(QWidget* window)
 {
     const QByteArray folder = qgetenv("DORVEL_LAYOUT_GRABS");
     if (folder.isEmpty())
@@ -77,8 +96,6 @@ void save_grab(QWidget* window)
                              .arg(++count);
     window->window()->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
 }
-
-} // namespace
 
 QStringList layout_faults(const QWidget* window)
 {
@@ -103,10 +120,26 @@ QStringList layout_faults(const QWidget* window)
                 + u" pixels"_s);
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QWidget* b = controls.at(j);
-            if (a->geometry().intersects(b->geometry()))
+            if (a->geometry().intersects(b->geometry()) && !frames(a, b) && !frames(b, a))
                 faults.append(name_of(a) + u" " + rect_text(a->geometry()) + u" and "_s + name_of(b)
                     + u" " + rect_text(b->geometry()) + u" overlap"_s);
         }
+    }
+    return faults;
+}
+
+QStringList cut_captions(const QWidget* window)
+{
+    QStringList faults;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        // The direct children are layout_faults' own.
+        if (w->isWindow() || w->parentWidget() == window || !w->isVisibleTo(window)
+            || w->size().isEmpty())
+            continue;
+        if (caption_is_cut(w))
+            faults.append(name_of(w) + u" " + rect_text(w->geometry())
+                + u" is cut: its text needs "_s + QString::number(w->sizeHint().width()) + u" x "_s
+                + QString::number(w->sizeHint().height()) + u" pixels"_s);
     }
     return faults;
 }
@@ -121,7 +154,7 @@ void expect_sound_layout(QWidget* window, const QList<QSize>& sizes)
         // The MDI area passes its new size on through events.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        save_grab(window);
+        save_layout_grab(window);
         const QStringList faults = layout_faults(window);
         EXPECT_TRUE(faults.isEmpty())
             << window->objectName().toStdString() << " in a frame of " << size.width() << " x "

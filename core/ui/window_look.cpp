@@ -1,5 +1,7 @@
 #include "core/ui/window_look.h"
 
+#include "core/ui/reading_font.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -25,11 +27,7 @@ void centre_on_screen(QWidget& window)
 
 QFont arial(double points, bool bold)
 {
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return reading_font(points, bold);
 }
 
 namespace {

@@ -15,7 +15,9 @@ namespace dorvel {
 // screen while it has none).
 void centre_on_screen(QWidget& window);
 
-// Arial (a sans-serif font where Arial is missing) at this size in points.
+// The program's font at this size in points: the reading font in force (reading_font(),
+// core/ui/reading_font.h), which is Arial (a sans-serif font where Arial is missing) unless
+// the station's "Affichage" chose a reading face.
 QFont arial(double points, bool bold = false);
 
 // Text a user typed (a pupil's or a group's name) as part of a menu item's or a button's

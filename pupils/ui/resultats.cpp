@@ -1,5 +1,6 @@
 #include "pupils/ui/resultats.h"
 
+#include "core/ui/reading_font.h"
 #include "platform/ui/qt_char_printer.h"
 #include "pupils/ui/reading_profile_view.h"
 
@@ -221,7 +222,7 @@ void resultats::build_legend()
     // Blue for the group, green for the pupil.
     const int legend_y = 18;
     filled_box(this, u"Forme13"_s, group_blue)->setGeometry(300, legend_y, 16, 14);
-    add_label(this, u"Etiquette21"_s, s[Str::groupe], 322, legend_y - 4, 80, 22);
+    add_label(this, u"Etiquette21"_s, s[Str::groupe], 322, legend_y - 5, 76, 24);
     filled_box(this, u"Forme14"_s, pupil_green)->setGeometry(400, legend_y, 16, 14);
     bold(add_label(this, u"Etiquette23"_s, view_.pupil_name, 422, legend_y - 4, 130, 22));
 }
@@ -284,8 +285,11 @@ void resultats::build_scale()
 {
     for (int point = 0; point <= 10; point += 5) {
         const int x = chart_left + px(point * chart_step_twips);
-        add_label(this, u"echelle"_s + QString::number(point), QString::number(point), x - 15,
-            chart_top + chart_height() + 1, 30, 16, Qt::AlignCenter);
+        QLabel* figure
+            = add_label(this, u"echelle"_s + QString::number(point), QString::number(point), x - 15,
+                chart_top + chart_height() + 1, 30, 16, Qt::AlignCenter);
+        // Figures, not words: the usual face, whose line fits under the chart.
+        figure->setFont(face_font(ReadingFace::usual, 10));
     }
 }
 
@@ -328,14 +332,15 @@ int resultats::build_figures()
                                       fr.texts[static_cast<std::size_t>(k)], 24 + k * column_step,
                                       y + 3, column_width, 24, Qt::AlignCenter),
                 2);
+            figure->setFont(face_font(ReadingFace::usual, 12, true));
             set_text_colour(figure, fr.colour);
         }
         y += 34;
     }
-    add_label(this, u"Etiquette19"_s, s[Str::mots_par_heure], 24, y - 2, column_width, 18,
+    add_label(this, u"Etiquette19"_s, s[Str::mots_par_heure], 24, y - 4, column_width, 24,
         Qt::AlignCenter);
     add_label(
-        this, u"Etiquette20"_s, u"%"_s, 24 + column_step, y - 2, column_width, 18, Qt::AlignCenter);
+        this, u"Etiquette20"_s, u"%"_s, 24 + column_step, y - 4, column_width, 24, Qt::AlignCenter);
 
     add_label(this, u"Etiquette17"_s, s[Str::valeurs_moyennes], margin, y, 120, 18)->hide();
     add_label(this, u"Etiquette15"_s, s[Str::fait], chart_left + chart_width() + 10, chart_top - 22,

@@ -5,11 +5,12 @@
 # Building and running Dorvel32: the compiler, Qt and Qt's own texts in French (its file,
 # print and colour dialogs), libsodium for the teacher password's hash, libxlsxwriter for
 # the group's spreadsheet, rsvg-convert for the icons' pictures, the fonts of the strip's
-# pictures and of the texts, and a virtual X server for a machine without a display.
+# pictures and of the texts (with the two reading faces of "Affichage", OpenDyslexic and
+# Andika), and a virtual X server for a machine without a display.
 runtime_packages=(
     build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libsodium-dev
     libxlsxwriter-dev pkgconf librsvg2-bin
-    fonts-noto-color-emoji fonts-dejavu-core
+    fonts-noto-color-emoji fonts-dejavu-core fonts-opendyslexic fonts-sil-andika
     xvfb xauth
 )
 

@@ -1,6 +1,7 @@
 #include "shell/ui/consignes.h"
 
 #include "core/ui/keyboard_paths.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "formats/instructions_file.h"
 
@@ -67,6 +68,8 @@ consignes::consignes(AppContext context, MainWindowHost& host, QWidget* parent)
     label1->setFont(arial(14, true));
 
     text1_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*text1_);
     text1_->setObjectName(u"Text1"_s);
     text1_->setAccessibleName(strings[Str::consignes]);
     text1_->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "shell/ui/features.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/frame/ui/exercise_frame.h"
 #include "exercises/ui/text_exercises.h"
 #include "games/ui/word_games.h"
@@ -8,6 +9,7 @@
 #include "pupils/ui/resultats.h"
 #include "pupils/ui/w_progression.h"
 #include "shell/startup.h"
+#include "shell/ui/affichage.h"
 #include "shell/ui/aide_windows.h"
 #include "shell/ui/conseil.h"
 #include "shell/ui/consignes.h"
@@ -21,6 +23,7 @@
 #include "shell/ui/options.h"
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/tuteur.h"
+#include "text/text_display.h"
 #include "text/ui/text_menus.h"
 
 #include <QAction>
@@ -48,6 +51,24 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_pupils();
     attach_teacher_desk();
     attach_display_size();
+    attach_reading_display();
+}
+
+void Features::attach_reading_display()
+{
+    QAction* infos = main_window_.menu_action(u"infos"_s);
+    if (infos == nullptr || infos->menu() == nullptr)
+        return;
+    auto* item = new QAction(u"Affichage"_s, infos->menu());
+    item->setObjectName(u"affichage"_s);
+    infos->menu()->insertAction(main_window_.menu_action(u"pref"_s), item);
+    connect(item, &QAction::triggered, this, [this]() {
+        if (!choose_reading_display(ctx_, &frame_))
+            return;
+        // The text being read takes the new font at once.
+        if (QPlainTextEdit* box = main_window_.text_box())
+            box->setFont(arial(display_font_size(ctx_.state.text_content)));
+    });
 }
 
 void Features::attach_display_size()

@@ -58,6 +58,7 @@ private:
     void attach_teacher_desk();
     // The station's display size in the "?" menu, after "Info-bulles".
     void attach_display_size();
+    void attach_reading_display();
 
     AppContext ctx_;
     Feuille1& main_window_;

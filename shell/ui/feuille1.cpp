@@ -2,6 +2,7 @@
 
 #include "core/text_pipeline.h"
 #include "core/ui/keyboard_paths.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "platform/random.h"
 #include "pupils/group_library.h"
@@ -42,6 +43,8 @@ Feuille1::Feuille1(AppContext context, MDI1& frame)
     setPalette(white);
 
     text_box_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*text_box_);
     text_box_->setObjectName(u"Texte1"_s);
     text_box_->setAccessibleName(u"Texte"_s);
     text_box_->setAccessibleDescription(u"Le texte à lire."_s);

@@ -1,7 +1,9 @@
 #include "shell/ui/intro.h"
 
+#include "core/reading_display.h"
 #include "core/ui/program_icon.h"
 #include "platform/program_location.h"
+#include "core/ui/reading_font.h"
 #include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
@@ -39,6 +41,8 @@ bool Intro::run()
         {parameters_.executable_dir, parameters_.program_dir_variable, parameters_.settings_file});
     begin_program_state(state_, *strings_, location.dir, parameters_.version);
     state_.station_dir = parameters_.station_dir;
+    // The station's reading display, before the first window.
+    set_reading_display(read_reading_display(state_.station_dir));
     context_.emplace(AppContext {state_, *strings_, services_});
     // A setting that names no folder, or a folder this account may not change, is said
     // before anything else; the program goes on, reading what it can.

@@ -2,6 +2,7 @@
 #include "platform/ui/wait_cursor.h"
 
 #include "core/text_pipeline.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/hints/ui/aide_exo.h"
@@ -14,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +100,7 @@ ClozeCanvas::ClozeCanvas(QWidget* parent)
     white.setColor(QPalette::Window, palette_colour(15));
     setPalette(white);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 void ClozeCanvas::set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels)
@@ -120,10 +123,40 @@ void ClozeCanvas::paintEvent(QPaintEvent*)
     p.setFont(font_);
     p.setPen(palette_colour(0));
     const QFontMetricsF metrics(font_, this);
+    if (const int lit = lit_line(); lit >= 0) {
+        const double top = texts_.at(lit).position.y() * scale_ + top_margin;
+        p.fillRect(QRectF(0, top - 2, width(), metrics.height() + 4), reading_ruler_colour());
+    }
     for (const PlacedText& t : std::as_const(texts_)) {
         const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
         p.drawText(at + QPointF(0, metrics.ascent()), t.text);
     }
+}
+
+int ClozeCanvas::lit_line() const
+{
+    QList<double> tops;
+    for (const PlacedText& t : texts_)
+        tops.append(t.position.y() * scale_ + top_margin);
+    return ruler_line(tops, QFontMetricsF(font_, this).height(), pointer_y_);
+}
+
+void ClozeCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const int y = static_cast<int>(event->position().y());
+    if (y != pointer_y_) {
+        pointer_y_ = y;
+        if (reading_display().ruler)
+            update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ClozeCanvas::leaveEvent(QEvent* event)
+{
+    pointer_y_ = -1;
+    update();
+    QWidget::leaveEvent(event);
 }
 
 newclosure::newclosure(AppContext& context, MainWindowHost& host)
@@ -135,6 +168,8 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     host.set_tutor_on(cloze_tutor_wanted(s.pupil));
 
     texte1_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*texte1_);
     texte1_->setObjectName(u"Texte1"_s);
     texte1_->setAccessibleName(u"Texte à lire"_s);
     texte1_->setFrameShape(QFrame::NoFrame);
@@ -290,7 +325,9 @@ void newclosure::start()
         const double scale = scale_;
         const ClozeMetrics in_points {
             [&metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-            metrics.height() / scale, static_cast<double>(exercise_line_gap(text_size()))};
+            metrics.height() / scale,
+            exercise_line_gap(text_size())
+                + (reading_line_spacing(metrics) - metrics.lineSpacing()) / scale};
         layout_ = lay_out_cloze(s.tokens, s.token_count, choice, in_points);
         canvas_->set_drawing(font, layout_.texts, scale_);
         canvas_->setAccessibleDescription(spoken_cloze(layout_));

@@ -30,14 +30,19 @@ public:
     explicit ClozeCanvas(QWidget* parent = nullptr);
     void set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels);
     void clear_drawing();
+    // The line the reading ruler lights (an index of the drawing), -1 for none.
+    int lit_line() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QFont font_;
     QList<PlacedText> texts_;
     double scale_ = 1;
+    int pointer_y_ = -1;
 };
 
 class newclosure : public ExerciseFrame {

@@ -1,5 +1,6 @@
 #include "exercises/flash_words/ui/wflash.h"
 
+#include "core/ui/window_look.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "pupils/result_slots.h"
@@ -74,10 +75,7 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
     flash_->setObjectName(u"flash"_s);
     flash_->setAccessibleName(u"Montrer un mot"_s);
     flash_->setFocusPolicy(Qt::NoFocus);
-    QFont flash_font(u"Arial"_s);
-    flash_font.setPointSizeF(12.75);
-    flash_font.setBold(true);
-    flash_->setFont(flash_font);
+    flash_->setFont(arial(12.75, true));
     paint_word(flash_, palette_colour(0));
     connect(flash_, &QPushButton::clicked, this, &Wflash::flash);
 
@@ -91,9 +89,7 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
         }
     }
 
-    QFont word_font(u"Arial"_s);
-    word_font.setPointSize(12);
-    word_font.setBold(true);
+    const QFont word_font = arial(12, true);
     for (int i = 0; i < flash_word_count; ++i) {
         auto* label = new QPushButton(words_.value(i), this);
         label->setObjectName(u"Etiquette1"_s + QString::number(i));
@@ -168,10 +164,14 @@ void Wflash::place_controls()
         labels_.at(i)->setGeometry(40 + column * 230, 70 + row * 56, 200, 40);
     }
     const int right = std::max(500, w - 124);
-    option1_->setGeometry(right + 36, 80, 84, 24);
+    // The options as wide and tall as their captions need in the font in force.
+    const QSize option(std::max({84, option1_->sizeHint().width(), option2_->sizeHint().width()}),
+        std::max({24, option1_->sizeHint().height(), option2_->sizeHint().height()}));
+    option1_->setGeometry(right + 36, 80, option.width(), option.height());
     pictures_.at(4)->move(right, 76);
-    option2_->setGeometry(right + 36, 124, 84, 24);
-    pictures_.at(5)->move(right, 120);
+    const int second = std::max(124, option1_->geometry().bottom() + 1 + 20);
+    option2_->setGeometry(right + 36, second, option.width(), option.height());
+    pictures_.at(5)->move(right, second - 4);
     score_caption_->adjustSize();
     score_caption_->move(40, 366);
     score_->setGeometry(score_caption_->geometry().right() + 8, 362, 40, 24);

@@ -1,4 +1,5 @@
 #include "exercises/frame/ui/exercise_frame.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -131,6 +132,8 @@ QLabel* framed_digits(QWidget* parent, const QString& name)
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
+    // Figures, not words: the usual face, whose line fits the frame's counter boxes.
+    label->setFont(face_font(ReadingFace::usual, 10));
     label->setAutoFillBackground(true);
     QPalette digits = label->palette();
     digits.setColor(QPalette::Window, palette_colour(15));

@@ -1,5 +1,6 @@
 #include "exercises/frame/ui/text_canvas.h"
 
+#include "core/ui/reading_font.h"
 #include "exercises/frame/ui/exercise_frame.h"
 
 #include <QFontMetricsF>
@@ -22,6 +23,7 @@ TextCanvas::TextCanvas(QWidget* parent)
     white.setColor(QPalette::Window, palette_colour(15));
     setPalette(white);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 void TextCanvas::set_drawing(const QFont& font, QList<DrawnText> texts, double points_to_pixels)
@@ -52,6 +54,10 @@ void TextCanvas::paintEvent(QPaintEvent*)
     p.setFont(font_);
     p.setPen(palette_colour(0));
     const QFontMetricsF metrics(font_, this);
+    if (const int lit = lit_line(); lit >= 0) {
+        const double top = texts_.at(lit).position.y() * scale_ + top_margin;
+        p.fillRect(QRectF(0, top - 2, width(), metrics.height() + 4), reading_ruler_colour());
+    }
     for (const DrawnText& t : std::as_const(texts_)) {
         const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
         p.drawText(at + QPointF(0, metrics.ascent()), t.text);
@@ -65,12 +71,40 @@ void TextCanvas::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void TextCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const int y = static_cast<int>(event->position().y());
+    if (y != pointer_y_) {
+        pointer_y_ = y;
+        if (reading_display().ruler)
+            update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TextCanvas::leaveEvent(QEvent* event)
+{
+    pointer_y_ = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+int TextCanvas::lit_line() const
+{
+    QList<double> tops;
+    for (const DrawnText& t : texts_)
+        tops.append(t.position.y() * scale_ + top_margin);
+    return ruler_line(tops, QFontMetricsF(font_, this).height(), pointer_y_);
+}
+
 BoxLayoutMetrics box_layout_metrics(const QFont& font, const QWidget* widget, double line_gap)
 {
     const double scale = widget->logicalDpiY() / 72.0;
     const QFontMetricsF metrics(font, widget);
+    // The reading faces' taller lines are room between the lines.
+    const double extra = reading_line_spacing(metrics) - metrics.lineSpacing();
     return {[metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-        metrics.height() / scale, line_gap};
+        metrics.height() / scale, line_gap + extra / scale};
 }
 
 } // namespace dorvel

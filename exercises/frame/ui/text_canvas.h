@@ -24,6 +24,8 @@ public:
     // A rectangle in points as the canvas's pixels.
     QRect to_pixels(const QRectF& points) const;
     double scale() const { return scale_; }
+    // The line the reading ruler lights (an index of the drawing), -1 for none.
+    int lit_line() const;
 
 Q_SIGNALS:
     void pressed();
@@ -31,11 +33,15 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The reading ruler: the drawn line under the pointer, lit while the ruler is chosen.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QFont font_;
     QList<DrawnText> texts_;
     double scale_ = 1;
+    int pointer_y_ = -1;
 };
 
 // The metrics of font on widget, in points.

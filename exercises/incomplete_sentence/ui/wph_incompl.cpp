@@ -1,5 +1,6 @@
 #include "exercises/incomplete_sentence/ui/wph_incompl.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/frame/sentence_choice.h"
 #include "exercises/frame/ui/answer_signs.h"
 #include "platform/numbers.h"
@@ -34,10 +35,7 @@ const QColor light_green {0, 255, 0};
 
 QFont bold_arial(int points)
 {
-    QFont font(u"Arial"_s);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
+    return arial(points, true);
 }
 
 void paint_candidate(QPushButton* b, const QColor& background)

@@ -1,5 +1,6 @@
 #include "exercises/mixed_sentence/ui/wph_melangee.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/frame/sentence_choice.h"
 #include "exercises/frame/ui/answer_signs.h"
 #include "exercises/frame/ui/drag_pieces.h"
@@ -45,10 +46,7 @@ constexpr int bottom_band = 52;
 
 QFont bold_arial(int points)
 {
-    QFont font(u"Arial"_s);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
+    return arial(points, true);
 }
 
 void paint(QLabel* label, const QColor& background, const QColor& text)

@@ -1,5 +1,6 @@
 #include "exercises/mixed_text/ui/texte_melange.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/frame/ui/answer_signs.h"
 #include "exercises/frame/ui/drag_pieces.h"
 #include "platform/numbers.h"
@@ -48,8 +49,7 @@ texte_melange::texte_melange(AppContext& context, MainWindowHost& host)
     time_label()->setAccessibleName(u"Secondes passées sur ces morceaux"_s);
 
     pieces_ = new DragPieces(this);
-    QFont font(u"Arial"_s);
-    font.setPointSize(12);
+    const QFont font = arial(12);
     for (int i = 0; i < bar_count; ++i) {
         auto* bar = new QLabel(this);
         bar->setObjectName(u"Etiquette1"_s + QString::number(i));

@@ -1,4 +1,5 @@
 #include "exercises/reconstruction/ui/wrecons.h"
+#include "core/ui/reading_font.h"
 #include "platform/ui/wait_cursor.h"
 
 #include "core/text_pipeline.h"
@@ -105,6 +106,8 @@ Wrecons::Wrecons(AppContext& context, MainWindowHost& host)
     set_text_size(shown.size() > 599 ? 12 : 14);
 
     texte_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*texte_);
     texte_->setObjectName(u"Texte"_s);
     texte_->setAccessibleName(u"Texte à reconstituer"_s);
     texte_->setFrameShape(QFrame::NoFrame);

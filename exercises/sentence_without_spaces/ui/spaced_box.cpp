@@ -1,5 +1,6 @@
 #include "exercises/sentence_without_spaces/ui/spaced_box.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/sentence_without_spaces/sentence_without_spaces.h"
 
 #include <QKeyEvent>
@@ -27,10 +28,7 @@ SpacedBox::SpacedBox(QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    QFont f(u"Arial"_s);
-    f.setPointSize(18);
-    f.setBold(true);
-    setFont(f);
+    setFont(arial(18, true));
 }
 
 SpacedBox::~SpacedBox()

@@ -1,5 +1,6 @@
 #include "exercises/sentence_without_spaces/ui/wespaces.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/frame/sentence_choice.h"
 #include "exercises/sentence_without_spaces/ui/spaced_box.h"
 #include "platform/numbers.h"
@@ -67,10 +68,7 @@ Wespaces::Wespaces(AppContext& context, MainWindowHost& host)
     image1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     image1_->setFrameShape(QFrame::NoFrame);
     image1_->viewport()->setCursor(Qt::ArrowCursor);
-    QFont f(u"Arial"_s);
-    f.setPointSize(18);
-    f.setBold(true);
-    image1_->setFont(f);
+    image1_->setFont(arial(18, true));
     image1_->hide();
 
     correction_ = new QPushButton(text(Str::correction), this);

@@ -1,6 +1,7 @@
 #include "exercises/speed_reading/ui/wvitesse.h"
 
 #include "core/text_pipeline.h"
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
@@ -47,6 +48,8 @@ Wvitesse::Wvitesse(AppContext& context, MainWindowHost& host)
     set_text_size(exercise_text_size(shown.size()));
 
     texte1_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*texte1_);
     texte1_->setObjectName(u"Texte1"_s);
     texte1_->setAccessibleName(u"Texte"_s);
     texte1_->setAccessibleDescription(u"Clique sur le mot demandé."_s);

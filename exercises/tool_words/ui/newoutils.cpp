@@ -1,5 +1,6 @@
 #include "exercises/tool_words/ui/newoutils.h"
 
+#include "core/ui/reading_font.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/frame/ui/text_canvas.h"
 #include "platform/numbers.h"
@@ -58,6 +59,8 @@ newoutils::newoutils(AppContext& context, MainWindowHost& host)
     setFocusPolicy(Qt::StrongFocus);
 
     texte1_ = new QPlainTextEdit(this);
+
+    attach_reading_ruler(*texte1_);
     texte1_->setObjectName(u"Texte1"_s);
     texte1_->setAccessibleName(u"Texte à lire"_s);
     texte1_->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #include "games/alphabetical_order/ui/wranger.h"
 
+#include "core/ui/window_look.h"
 #include "games/alphabetical_order/alphabetical_order.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
@@ -37,10 +38,7 @@ const QColor taken_blue {0xC8, 0xE0, 0xFF};
 
 QFont word_font()
 {
-    QFont font(u"Arial"_s);
-    font.setPointSize(12);
-    font.setBold(true);
-    return font;
+    return arial(12, true);
 }
 
 void paint(QPushButton* button, const QColor& background, const QColor& text)

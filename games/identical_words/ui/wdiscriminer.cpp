@@ -1,5 +1,6 @@
 #include "games/identical_words/ui/wdiscriminer.h"
 
+#include "core/ui/window_look.h"
 #include "formats/series_file.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,10 +51,7 @@ QString framed(const QString& word)
 
 QFont word_font(int points)
 {
-    QFont font(u"Arial"_s);
-    font.setPointSize(points);
-    font.setBold(true);
-    return font;
+    return arial(points, true);
 }
 
 } // namespace
@@ -135,7 +135,13 @@ void Wdiscriminer::place_controls()
     const int band_top = place_band(50);
     place_lines();
     const int y = 8 + identical_lines * line_height + 8;
-    cadre_->setGeometry(10, y, 184, 54);
+    // The levels' buttons as tall as their font needs, the frame around them.
+    int option_height = 24;
+    for (QRadioButton* option : cadre_->findChildren<QRadioButton*>())
+        option_height = std::max(option_height, option->sizeHint().height());
+    for (QRadioButton* option : cadre_->findChildren<QRadioButton*>())
+        option->resize(option->width(), option_height);
+    cadre_->setGeometry(10, y, 184, 30 + option_height);
     score_caption_->adjustSize();
     score_caption_->move(214, y + 26);
     score_->setGeometry(score_caption_->geometry().right() + 8, y + 22, 40, 24);

@@ -1,5 +1,6 @@
 #include "games/odd_one_out/ui/wintrus.h"
 
+#include "core/ui/window_look.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "formats/theme_file.h"
 #include "platform/numbers.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,9 +53,7 @@ Wintrus::Wintrus(AppContext& context, MainWindowHost& host)
     lists_ = builtin_theme_lists();
     list_label_ = text(Str::liste_interne_disponible);
 
-    QFont cell_font(u"Arial"_s);
-    cell_font.setPointSize(12);
-    cell_font.setBold(true);
+    const QFont cell_font = arial(12, true);
     for (int c = 0; c < odd_one_out_columns; ++c) {
         for (int g = 0; g < odd_one_out_rows; ++g) {
             auto* cell = new QPushButton(this);
@@ -149,24 +150,37 @@ void Wintrus::place_controls()
     const int w = width();
     const int h = height();
     const int band_top = place_band(50);
-    const int right = std::max(470, w - 150);
+    // The right column as wide as its longest caption needs in the font in force.
+    const int widest = std::max({130, score_caption_->sizeHint().width(),
+        tries_caption_->sizeHint().width(), temps_->sizeHint().width()});
+    const int right = std::min(std::max(470, w - 150), w - widest - 20);
     const int column_width = (right - 20 - 2 * 10) / 3;
     const int row = std::max(28, std::min(38, (band_top - 12) / odd_one_out_rows));
     for (int c = 0; c < odd_one_out_columns; ++c)
         for (int g = 0; g < odd_one_out_rows; ++g)
             cells_[c].at(g)->setGeometry(
                 10 + c * (column_width + 10), 8 + g * row, column_width, row - 4);
-    niveau_->setGeometry(right + 10, 8, 130, 72);
+    // The right column top down: each control at its place, or under the one above when a
+    // reading face makes that one taller.
+    const int option_height
+        = std::max({24, option3_->sizeHint().height(), option2_->sizeHint().height()});
+    option3_->setGeometry(10, 12, 110, option_height);
+    option2_->setGeometry(10, 16 + option_height, 110, option_height);
+    niveau_->setGeometry(right + 10, 8, 130, 24 + 2 * option_height);
+    const auto below = [](const QWidget* above, int at, int gap) {
+        return std::max(at, above->geometry().bottom() + 1 + gap);
+    };
     score_caption_->adjustSize();
-    score_caption_->move(right + 10, 96);
-    score_->setGeometry(right + 10, 118, 50, 24);
+    score_caption_->move(right + 10, below(niveau_, 96, 16));
+    score_->setGeometry(right + 10, below(score_caption_, 118, 2), 50, 24);
     tries_caption_->adjustSize();
-    tries_caption_->move(right + 10, 156);
-    tries_->setGeometry(right + 10, 178, 50, 24);
+    tries_caption_->move(right + 10, below(score_, 156, 14));
+    tries_->setGeometry(right + 10, below(tries_caption_, 178, 2), 50, 24);
     temps_->adjustSize();
-    temps_->move(right + 10, 216);
-    time_label()->setGeometry(right + 10, 238, 50, 24);
-    time_unit_label()->setGeometry(right + 64, 238, 20, 24);
+    temps_->move(right + 10, below(tries_, 216, 14));
+    const int time_top = below(temps_, 238, 2);
+    time_label()->setGeometry(right + 10, time_top, 50, 24);
+    time_unit_label()->setGeometry(right + 64, time_top, 20, 24);
     print_icon()->setGeometry(20, band_top + 8, 34, 34);
     suivant_->setGeometry(w - 230, h - 40, 100, 28);
     fin_->setGeometry(w - 110, h - 40, 90, 28);

@@ -1,6 +1,7 @@
 #include "games/quiz/ui/qcm.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/window_look.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -44,10 +45,7 @@ void paint(QLabel* label, const QColor& background, const QColor& text, int poin
     p.setColor(QPalette::WindowText, text);
     label->setPalette(p);
     label->setAutoFillBackground(background.alpha() > 0);
-    QFont f(u"Arial"_s);
-    f.setPointSize(points);
-    f.setBold(bold);
-    label->setFont(f);
+    label->setFont(arial(points, bold));
 }
 
 QLabel* caption(QWidget* parent, const QString& text, const QString& name)
@@ -287,8 +285,10 @@ void qcm::place_controls()
     right_->setGeometry(x, y2, 36, 24);
     x = beside(tries_caption_, right_->geometry().right() + 18, y2);
     tries_->setGeometry(x, y2, 36, 24);
-    suite_->setGeometry(w - 250, y1, 40, 28);
-    next_->setGeometry(w - 200, y1, 90, 28);
+    // Captions in a wider reading face push the counts right: the arrows stay clear of them.
+    const int arrows = std::max(w - 250, count_->geometry().right() + 12);
+    suite_->setGeometry(arrows, y1, 40, 28);
+    next_->setGeometry(arrows + 50, y1, 90, 28);
     fin_->setGeometry(w - 110, y2 - 4, 90, 28);
     for (QWidget* c : std::initializer_list<QWidget*> {number_caption_, number_, count_caption_,
              count_, right_caption_, right_, tries_caption_, tries_, suite_, next_, fin_})

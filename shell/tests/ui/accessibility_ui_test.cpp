@@ -123,6 +123,8 @@ std::vector<WindowCase> every_window()
         {u"MDI1"_s, [](W& w) { return test::accessibility_faults(*w.frame(), W::pupils); }},
         {u"motpasse"_s,
             [](W& w) { return w.modal([&]() { w.item(u"creer_g"_s)->trigger(); }, W::teacher); }},
+        {u"affichage"_s,
+            [](W& w) { return w.modal([&]() { w.item(u"affichage"_s)->trigger(); }, W::pupils); }},
         {u"mp"_s,
             [](W& w) { return w.modal([&]() { w.item(u"passwrd"_s)->trigger(); }, W::teacher); }},
         {u"conseil"_s,

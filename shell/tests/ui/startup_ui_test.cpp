@@ -286,9 +286,9 @@ TEST_F(Startup, MenuCaptionsFollowTheInterfaceTextsInMenuOrder)
             expected.append(strings[id]);
         if (id == Str::gestion_groupes)
             expected.append(u"?"_s);
-        if (id == Str::info_bulles) // the station's display size, beside the reading aids
+        if (id == Str::info_bulles) // the station's display size and reading display
             expected.append({u"Taille d'affichage"_s, u"100\u00a0%"_s, u"125\u00a0%"_s,
-                u"150\u00a0%"_s, u"200\u00a0%"_s});
+                u"150\u00a0%"_s, u"200\u00a0%"_s, u"Affichage"_s});
     }
     EXPECT_EQ(text(shown), text(expected));
 

@@ -4,6 +4,7 @@
 
 #include "exercises/cloze/ui/newclosure.h"
 
+#include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 
 #include "exercises/hints/ui/aide_exo.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -631,6 +633,34 @@ TEST_F(ClozeWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
         click(u"commande1"_s);
         settle();
     }
+}
+
+TEST_F(ClozeWindow, TheReadingRulerLightsTheDrawnLineUnderThePointerOnlyWhileChosen)
+{
+    open_and_start();
+    auto* canvas = window->findChild<ClozeCanvas*>();
+    ASSERT_NE(canvas, nullptr);
+    const auto move_to = [canvas](int y) {
+        const QPointF at(20, y);
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+    };
+    // The first line is drawn 6 pixels under the canvas's top.
+    const int first_line = 6 + 3;
+    move_to(first_line);
+    EXPECT_EQ(canvas->lit_line(), -1);
+
+    set_reading_display({ReadingFace::usual, true});
+    EXPECT_EQ(canvas->lit_line(), 0);
+    move_to(canvas->height() + 40);
+    EXPECT_EQ(canvas->lit_line(), -1);
+    move_to(first_line);
+    EXPECT_EQ(canvas->lit_line(), 0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(canvas->lit_line(), -1);
+    set_reading_display({});
 }
 
 TEST_F(ClozeWindow, ARightClickOnTheTextForReadingSaysItIsProtected)
