@@ -23,6 +23,13 @@ struct UtilStrings {
         texte_trop_long, texte_trop_court, erreur_ouverture, editeur_de_texte, maxi_39, aucun_mot,
         erreur_enregistrement, aide_outils, hint_texte, hint_liste, hint_effacer, liste_mots,
         nombre_mots, texte_ouvert;
+    // The odd-one-out list editor.
+    QString intrus_titre, theme_label, ajouter, remplacer, nouveau_theme, supprimer_theme,
+        ouvrir_intrus, creer_intrus, sauver_intrus, imprimer_fichier, filtre_intrus, douze_mots,
+        quatre_themes, le_fichier, n_existe_pas, pas_un_fichier_intrus, plus_de_49_themes,
+        lu_en_utf8, impression_impossible, hint_listmot, hint_mot_saisi, hint_ajouter,
+        hint_remplacer, hint_supprimer, hint_theme, theme_precedent, theme_suivant, nom_theme,
+        numero_theme, nombre_themes, mots_theme, nombre_mots_theme, mot_saisi;
 };
 
 UtilStrings fill_util_strings();
