@@ -161,16 +161,17 @@ bool print_theme_file(CharPrinter& printer, const QString& path, const QStringLi
     printer.move_to(1, 1);
     printer.print_line(QString(u"Mots du fichier Intrus "_s + path));
     printer.print_line(QString(width, u'_'));
-    auto next_line = [&](int column) {
-        printer.print_line();
+    // A new page only when something is still to be printed on it.
+    auto room = [&] {
         if (printer.row() > last_row) {
+            const int column = printer.column();
             printer.new_page();
-            printer.set_row(1);
+            printer.move_to(1, column);
         }
-        printer.set_column(column);
     };
     for (qsizetype k = 0; k < lists.size(); ++k) {
         const QString& text = lists.at(k);
+        room();
         printer.set_column(1);
         printer.print(QString(QString::number(k + 1) + u' '));
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -181,14 +182,16 @@ bool print_theme_file(CharPrinter& printer, const QString& path, const QStringLi
                     ++end;
                 const qsizetype word = end - i - 1;
                 if (word > 0 && printer.column() + 1 + word > line_limit) {
-                    next_line(5);
+                    printer.print_line();
+                    printer.set_column(5);
                     continue;
                 }
             }
+            room();
             printer.print(QString(c));
         }
-        next_line(1);
-        next_line(1);
+        printer.print_line();
+        printer.print_line();
     }
     return printer.end_document();
 }
