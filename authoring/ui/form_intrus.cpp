@@ -138,10 +138,10 @@ void Form_intrus::build_controls()
     listmot_->setFixedWidth(220);
     listmot_->setFont(arial(11));
     connect(listmot_, &QListWidget::currentRowChanged, this, &Form_intrus::choose_word);
-    connect(listmot_, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { choose_word(listmot_->row(item)); });
-    connect(listmot_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        choose_word(listmot_->row(item));
+    connect(listmot_, &QListWidget::clicked, this,
+        [this](const QModelIndex& index) { choose_word(index.row()); });
+    connect(listmot_, &QListWidget::doubleClicked, this, [this](const QModelIndex& index) {
+        choose_word(index.row());
         remove_word();
     });
     label(nombre_mots_, "nombre_mots", s.nombre_mots_theme, arial(10, true));
