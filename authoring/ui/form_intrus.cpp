@@ -118,8 +118,7 @@ void Form_intrus::build_controls()
     label(theme_, "theme", s.nom_theme, arial(14, true));
     theme_->setAlignment(Qt::AlignCenter);
     theme_->setMinimumWidth(200);
-    theme_->setFrameShape(QFrame::Panel);
-    theme_->setFrameShadow(QFrame::Sunken);
+    theme_->setStyleSheet(u"background: white; border: 1px solid #808080;"_s);
     auto* label2 = new QLabel(s.theme_label, this);
     label2->setObjectName(u"Label2"_s);
     label2->setFont(arial(11, true));
@@ -152,6 +151,7 @@ void Form_intrus::build_controls()
     mot_saisi_->setAccessibleDescription(s.hint_mot_saisi + u" Entrée ajoute le mot."_s);
     mot_saisi_->setFont(arial(12));
     mot_saisi_->setMaxLength(200);
+    mot_saisi_->setFixedWidth(240);
     connect(mot_saisi_, &QLineEdit::textEdited, this, [this] { ajouter_->setEnabled(true); });
     connect(mot_saisi_, &QLineEdit::returnPressed, this, &Form_intrus::add_word);
 
@@ -219,9 +219,15 @@ void Form_intrus::build_controls()
     top->addWidget(nombre_lig_);
     top->addStretch(1);
 
+    auto* count_row = new QHBoxLayout;
+    auto* mots = new QLabel(s.nombre_mots_theme + u" :"_s, this);
+    mots->setObjectName(u"Label1"_s);
+    count_row->addWidget(mots);
+    count_row->addWidget(nombre_mots_);
+    count_row->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(listmot_, 1);
-    left->addWidget(nombre_mots_);
+    left->addLayout(count_row);
 
     auto* words = new QVBoxLayout;
     words->addWidget(mot_saisi_);
@@ -243,9 +249,9 @@ void Form_intrus::build_controls()
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left);
-    middle->addSpacing(12);
-    middle->addLayout(words, 1);
-    middle->addSpacing(12);
+    middle->addSpacing(16);
+    middle->addLayout(words);
+    middle->addStretch(1);
     middle->addLayout(file);
 
     auto* all = new QVBoxLayout(this);

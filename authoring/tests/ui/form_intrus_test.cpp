@@ -4,6 +4,7 @@
 #include "formats/theme_file.h"
 #include "platform/cp1252.h"
 #include "testsupport/control_walk.h"
+#include "testsupport/layout_check.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -106,7 +107,9 @@ TEST_F(FormIntrus, ATeacherWritesFourThemesSavesThemAndLeaves)
         if (k < 4)
             click(u"nouveau_theme"_s);
     }
-    EXPECT_EQ(dorvel::test::overlapping_controls(editor()), QStringList());
+    dorvel::test::expect_sound_layout(editor(), {{800, 600}, {1280, 1024}});
+    list()->setCurrentRow(2);
+    dorvel::test::expect_sound_layout(editor(), {{800, 600}});
 
     prompter.choose_file(dir.file(u"listea.itr"_s));
     click(u"sauver"_s);
@@ -379,6 +382,7 @@ TEST_F(FormIntrus, PrintingGivesTheThemesOfTheFileAndHintsFollowTheSwitch)
     EXPECT_TRUE(shown(u"Label3"_s));
     EXPECT_FALSE(shown(u"Label5"_s));
     EXPECT_EQ(dorvel::test::overlapping_controls(editor()), QStringList());
+    dorvel::test::expect_sound_layout(editor(), {{800, 600}});
     QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
         Qt::NoModifier);
     QCoreApplication::sendEvent(editor(), &over);
