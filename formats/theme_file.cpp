@@ -124,9 +124,20 @@ ThemeTexts decode_theme_texts(QByteArrayView bytes)
         out.status = ThemeTextsStatus::not_text;
         return out;
     }
-    // The field reading takes the program's own code page: a UTF-8 file is given to it as
-    // such, what the code page cannot hold becoming "?" (a separator).
-    out.utf8 = decoded.content != cp1252::decode(bytes);
+    // The field reading takes the program's own code page. A file read as UTF-8 is taken as
+    // UTF-8 only when every character it gives is one the code page holds: otherwise its bytes
+    // were Windows-1252 that happen to form UTF-8 sequences.
+    out.utf8 = decoded.content != cp1252::decode(bytes) && cp1252::can_encode(decoded.content);
+    if (!out.utf8) {
+        // Read as Windows-1252, where the five undefined bytes stand for C1 controls.
+        for (const char byte : bytes) {
+            const char32_t c = cp1252::to_unicode(static_cast<unsigned char>(byte));
+            if (c >= 0x80 && c < 0xA0) {
+                out.status = ThemeTextsStatus::not_text;
+                return out;
+            }
+        }
+    }
     const QByteArray own = out.utf8 ? cp1252::encode(decoded.content) : bytes.toByteArray();
     CommaFields read = read_comma_fields(own, limits);
     read.bytes_cut = read.bytes_cut || bytes_cut;

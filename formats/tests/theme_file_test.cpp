@@ -157,6 +157,11 @@ TEST(ThemeFileForTheEditor, AnyFileIsReadBoundedAndWhatIsLeftOutIsSaid)
             EXPECT_LE(list.size(), 4097);
         }
     }
+    // Windows-1252 letters whose bytes also form UTF-8, for a character the code page cannot
+    // hold, are read as Windows-1252.
+    const ThemeTexts looks_utf8 = decode_theme_texts("  \xDC\x8C mot \r\n");
+    EXPECT_FALSE(looks_utf8.utf8);
+    EXPECT_EQ(looks_utf8.lists, QStringList {u"ÜŒ mot "_s});
     EXPECT_EQ(decode_theme_texts("  fruit p\xC3\xAA"
                                  "che \r\n")
                   .lists.first(),
