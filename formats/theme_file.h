@@ -18,9 +18,10 @@
 // Fabrimot's odd-one-out editor writes every list in the form above (theme_line) and reads a
 // file of any number of lists through the same field reading, keeping the first 49 (the most
 // a file of the editor holds). It reads a file that another editor saved as UTF-8 as UTF-8
-// (when every character it then gives is one Windows-1252 holds), and refuses a file holding NUL or another control byte (tab, CR, LF and a closing Ctrl-Z
-// apart) or one of the five bytes Windows-1252 leaves undefined: a binary file, a damaged
-// text or a file in a two-byte encoding.
+// (when every character it then gives is one Windows-1252 holds), and refuses a file holding
+// NUL or another control byte (tab, CR, LF and a closing Ctrl-Z apart) or one of the five
+// bytes Windows-1252 leaves undefined: a binary file, a damaged text or a file in a two-byte
+// encoding.
 
 #include <QByteArray>
 #include <QByteArrayView>
