@@ -71,6 +71,36 @@ UtilStrings fill_util_strings()
     s.nombre_mots = u"nombre de mots choisis"_s;
     s.texte_ouvert = u"texte ouvert"_s;
 
+    s.question_no = u"question n°"_s;
+    s.serie_compte = u"la série en compte:"_s;
+    s.reponse_exacte = u"réponse exacte"_s;
+    s.reponses_fausses = u"réponses fausses"_s;
+    s.nouvelle = u"Nouvelle"_s;
+    s.effacer = u"Effacer"_s;
+    s.ouvrir_serie = u"Ouvrir une série"_s;
+    s.creer_serie = u"Créer une série"_s;
+    s.sauver_serie = u"Sauver la série"_s;
+    s.imprimer_serie = u"Imprimer la série"_s;
+    s.fiche_incorrecte = u"cette fiche n'est pas correcte!"_s;
+    s.maxi_50 = u"Maxi 50 questions!"_s;
+    s.effacer_question = u"voulez-vous vraiment effacer cette question?"_s;
+    s.au_moins_5 = u"il faut au moins 5 questions!"_s;
+    s.enregistrer_serie = u"voulez-vous enregistrer la série actuelle?"_s;
+    s.questions_de_la_serie = u"Questions de la série "_s;
+    s.filtre_qcm = u"text files (*.qcm)|*.qcm"_s;
+    s.question_texte = u"question"_s;
+    s.reponse_fausse = u"réponse fausse "_s;
+    s.premiere_question = u"première question"_s;
+    s.question_precedente = u"question précédente"_s;
+    s.question_suivante = u"question suivante"_s;
+    s.derniere_question = u"dernière question"_s;
+    s.valider = u"Valider la question"_s;
+    s.annuler = u"Annuler"_s;
+    s.serie_vide = u"Ce fichier ne contient aucune question : la série est vide."_s;
+    s.serie_binaire = u"Ce fichier n'est pas une série de questions : rien n'a été ouvert."_s;
+    s.serie_illisible = u"Ce fichier ne peut pas être lu : rien n'a été ouvert."_s;
+    s.impression_impossible = u"L'impression n'a pas pu se faire."_s;
+
     s.intrus_titre = u"Intrus"_s;
     s.theme_label = u"Thème"_s;
     s.ajouter = u"Ajouter"_s;
@@ -92,7 +122,6 @@ UtilStrings fill_util_strings()
     s.plus_de_49_themes
         = u"Ce fichier contient plus de 49 thèmes : seuls les 49 premiers ont été lus."_s;
     s.lu_en_utf8 = u"Ce fichier était enregistré en UTF-8 : il sera enregistré en Windows-1252."_s;
-    s.impression_impossible = u"L'impression n'a pas pu se faire : vérifiez l'imprimante."_s;
     s.hint_listmot
         = u"Pour remplir la liste, utiliser la zone de saisie. Cliquer un mot pour l'éditer."_s;
     s.hint_mot_saisi = u"Zone d'édition du mot cliqué ou de saisie d'un mot nouveau"_s;

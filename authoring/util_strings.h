@@ -23,13 +23,20 @@ struct UtilStrings {
         texte_trop_long, texte_trop_court, erreur_ouverture, editeur_de_texte, maxi_39, aucun_mot,
         erreur_enregistrement, aide_outils, hint_texte, hint_liste, hint_effacer, liste_mots,
         nombre_mots, texte_ouvert;
+    // The quiz editor.
+    QString question_no, serie_compte, reponse_exacte, reponses_fausses, nouvelle, effacer,
+        ouvrir_serie, creer_serie, sauver_serie, imprimer_serie, fiche_incorrecte, maxi_50,
+        effacer_question, au_moins_5, enregistrer_serie, questions_de_la_serie, filtre_qcm,
+        question_texte, reponse_fausse, premiere_question, question_precedente, question_suivante,
+        derniere_question, valider, annuler, serie_vide, serie_binaire, serie_illisible,
+        impression_impossible;
     // The odd-one-out list editor.
     QString intrus_titre, theme_label, ajouter, remplacer, nouveau_theme, supprimer_theme,
         ouvrir_intrus, creer_intrus, sauver_intrus, imprimer_fichier, filtre_intrus, douze_mots,
         quatre_themes, le_fichier, n_existe_pas, pas_un_fichier_intrus, plus_de_49_themes,
-        lu_en_utf8, impression_impossible, hint_listmot, hint_mot_saisi, hint_ajouter,
-        hint_remplacer, hint_supprimer, hint_theme, theme_precedent, theme_suivant, nom_theme,
-        numero_theme, nombre_themes, mots_theme, nombre_mots_theme, mot_saisi;
+        lu_en_utf8, hint_listmot, hint_mot_saisi, hint_ajouter, hint_remplacer, hint_supprimer,
+        hint_theme, theme_precedent, theme_suivant, nom_theme, numero_theme, nombre_themes,
+        mots_theme, nombre_mots_theme, mot_saisi;
 };
 
 UtilStrings fill_util_strings();

@@ -37,8 +37,15 @@ std::optional<QString> ScriptedPrompter::input(
 
 std::optional<QString> ScriptedPrompter::open_file(const FileRequest& request)
 {
+    return next_file(request, false);
+}
+
+std::optional<QString> ScriptedPrompter::next_file(const FileRequest& request, bool save)
+{
+    dialogs_.append(Dialog {save, request});
     if (files_.empty()) {
-        ADD_FAILURE() << "unscripted open dialog: " << request.title.toStdString();
+        ADD_FAILURE() << (save ? "unscripted save dialog: " : "unscripted open dialog: ")
+                      << request.title.toStdString();
         return std::nullopt;
     }
     auto v = files_.front();
@@ -48,7 +55,7 @@ std::optional<QString> ScriptedPrompter::open_file(const FileRequest& request)
 
 std::optional<QString> ScriptedPrompter::save_file(const FileRequest& request)
 {
-    return open_file(request);
+    return next_file(request, true);
 }
 
 QStringList ScriptedPrompter::texts() const

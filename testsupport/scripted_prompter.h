@@ -25,6 +25,13 @@ public:
     void type(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void choose_file(std::optional<QString> path) { files_.push_back(std::move(path)); }
 
+    // The file dialogs shown, in order: which kind and what they asked.
+    struct Dialog {
+        bool save = false;
+        FileRequest request;
+    };
+    const QList<Dialog>& dialogs() const { return dialogs_; }
+
     // What the program said.
     const QList<Message>& messages() const { return messages_; }
     QStringList texts() const;
@@ -35,7 +42,10 @@ public:
     bool all_used() const { return answers_.empty() && inputs_.empty() && files_.empty(); }
 
 private:
+    std::optional<QString> next_file(const FileRequest& request, bool save);
+
     QList<Message> messages_;
+    QList<Dialog> dialogs_;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;

@@ -1,6 +1,7 @@
 #include "authoring/ui/mdiform1.h"
 
 #include "authoring/ui/consignes.h"
+#include "authoring/ui/feuille1.h"
 #include "authoring/ui/feuille_outils.h"
 #include "authoring/ui/form_intrus.h"
 #include "core/ui/window_look.h"
@@ -184,7 +185,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
 
     fichier_ = menuBar()->addMenu(strings.fichier);
     fichier_->setObjectName(u"Fichier"_s);
-    fichier_->addAction(strings.quizz, this, &MDIForm1::not_yet);
+    fichier_->addAction(strings.quizz, this, &MDIForm1::open_quiz);
     fichier_->addAction(strings.intrus, this, &MDIForm1::open_intrus);
     fichier_->addAction(strings.mots_outils, this, &MDIForm1::open_outils);
     fichier_->addAction(strings.mots_identiques, this, &MDIForm1::not_yet);
@@ -192,7 +193,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
     fichier_->addSeparator();
     fichier_->addAction(strings.quitter, this, [this] { quit_(); });
 
-    connect(intro_, &intro::quiz_asked, this, &MDIForm1::not_yet);
+    connect(intro_, &intro::quiz_asked, this, &MDIForm1::open_quiz);
     connect(intro_, &intro::intrus_asked, this, &MDIForm1::open_intrus);
     connect(intro_, &intro::outils_asked, this, &MDIForm1::open_outils);
     connect(intro_, &intro::identiques_asked, this, &MDIForm1::not_yet);
@@ -215,6 +216,12 @@ void MDIForm1::open_consignes()
 {
     if (!editor_)
         show_editor(new consignes(ctx_), false);
+}
+
+void MDIForm1::open_quiz()
+{
+    if (!editor_)
+        show_editor(new Feuille1(ctx_), true);
 }
 
 void MDIForm1::open_outils()

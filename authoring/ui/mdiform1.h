@@ -54,6 +54,7 @@ public:
 
     void open_consignes();
     void open_outils();
+    void open_quiz();
     void open_intrus();
 
 protected:

@@ -34,6 +34,7 @@ std::vector<WindowCase> every_window()
 {
     return {
         {u"MDIForm1/intro"_s, {}, {}},
+        {u"Feuille1"_s, u"SSCommand1"_s, {}},
         {u"consignes"_s, u"SSCommand5"_s, {}},
         {u"feuille_outils"_s, u"SSCommand2"_s, {}},
         // With a file created, every button is enabled.

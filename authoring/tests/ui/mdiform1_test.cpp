@@ -81,7 +81,7 @@ TEST_F(StartWindow, TheToolWordMakerHidesTheMenuUntilItClosesTheInstructionsEdit
 TEST_F(StartWindow, TheEditorsStillToComeSaySoInFrench)
 {
     open();
-    for (const QString& name : {u"SSCommand1"_s, u"SSCommand4"_s}) {
+    for (const QString& name : {u"SSCommand4"_s}) {
         prompter.clear();
         click(name);
         EXPECT_EQ(prompter.last_text(), u"Cet éditeur n'est pas encore disponible."_s);
