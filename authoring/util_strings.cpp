@@ -25,7 +25,6 @@ UtilStrings fill_util_strings()
     s.bouton_outils = u"fichier de mots à supprimer pour l'exercice Mots outils"_s;
     s.bouton_identiques = u"fichier externe de mots pour l'exercice Mots identiques"_s;
     s.bouton_consignes = u"fichier de consignes"_s;
-    s.pas_encore = u"Cet éditeur n'est pas encore disponible."_s;
 
     s.bouton_droit = u"Bouton droit interdit!"_s;
     s.ecriture_impossible = u"Le fichier n'a pas pu être enregistré : "_s;
@@ -125,6 +124,40 @@ UtilStrings fill_util_strings()
     s.nom_precedente = u"série précédente"_s;
     s.nom_suivante = u"série suivante"_s;
     s.nom_derniere = u"dernière série"_s;
+
+    s.intrus_titre = u"Intrus"_s;
+    s.theme_label = u"Thème"_s;
+    s.remplacer = u"Remplacer"_s;
+    s.nouveau_theme = u"Nouveau thème"_s;
+    s.supprimer_theme = u"Supprimer thème"_s;
+    s.ouvrir_intrus = u"Ouvrir fichier Intrus"_s;
+    s.creer_intrus = u"Créer fichier Intrus"_s;
+    s.sauver_intrus = u"Sauver fichier Intrus"_s;
+    s.imprimer_fichier = u"Imprimer fichier"_s;
+    s.filtre_intrus = u"text files (*.itr)|*.itr"_s;
+    s.douze_mots = u"Il faut au moins 12 mots par thème!"_s;
+    s.quatre_themes = u"Il faut au moins 4 thèmes par fichier!"_s;
+    s.pas_un_fichier_intrus = u" n'est pas un fichier de mots : il contient des octets qui ne sont "
+                              u"pas du texte (fichier binaire ou autre codage). Il n'a pas été "
+                              u"ouvert."_s;
+    s.plus_de_49_themes
+        = u"Ce fichier contient plus de 49 thèmes : seuls les 49 premiers ont été lus."_s;
+    s.lu_en_utf8 = u"Ce fichier était enregistré en UTF-8 : il sera enregistré en Windows-1252."_s;
+    s.hint_listmot
+        = u"Pour remplir la liste, utiliser la zone de saisie. Cliquer un mot pour l'éditer."_s;
+    s.hint_mot_saisi = u"Zone d'édition du mot cliqué ou de saisie d'un mot nouveau"_s;
+    s.hint_ajouter = u"ajoute le mot  de la zone d'édition à la liste"_s;
+    s.hint_remplacer = u"Remplace le mot cliqué par le contenu de la zone d'édition"_s;
+    s.hint_supprimer = u"Supprime le mot cliqué."_s;
+    s.hint_theme = u"thème de la liste (1er mot de la liste)"_s;
+    s.theme_precedent = u"thème précédent"_s;
+    s.theme_suivant = u"thème suivant"_s;
+    s.nom_theme = u"nom du thème"_s;
+    s.numero_theme = u"numéro du thème"_s;
+    s.nombre_themes = u"nombre de thèmes"_s;
+    s.mots_theme = u"mots du thème"_s;
+    s.nombre_mots_theme = u"nombre de mots du thème"_s;
+    s.mot_saisi = u"mot saisi"_s;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "authoring/ui/feuille1.h"
 #include "authoring/ui/feuille_outils.h"
 #include "authoring/ui/mot_discr.h"
+#include "authoring/ui/form_intrus.h"
 #include "core/ui/window_look.h"
 
 #include <QCheckBox>
@@ -186,7 +187,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
     fichier_ = menuBar()->addMenu(strings.fichier);
     fichier_->setObjectName(u"Fichier"_s);
     fichier_->addAction(strings.quizz, this, &MDIForm1::open_quiz);
-    fichier_->addAction(strings.intrus, this, &MDIForm1::not_yet);
+    fichier_->addAction(strings.intrus, this, &MDIForm1::open_intrus);
     fichier_->addAction(strings.mots_outils, this, &MDIForm1::open_outils);
     fichier_->addAction(strings.mots_identiques, this, &MDIForm1::open_identiques);
     fichier_->addAction(strings.consignes, this, &MDIForm1::open_consignes);
@@ -194,7 +195,7 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
     fichier_->addAction(strings.quitter, this, [this] { quit_(); });
 
     connect(intro_, &intro::quiz_asked, this, &MDIForm1::open_quiz);
-    connect(intro_, &intro::intrus_asked, this, &MDIForm1::not_yet);
+    connect(intro_, &intro::intrus_asked, this, &MDIForm1::open_intrus);
     connect(intro_, &intro::outils_asked, this, &MDIForm1::open_outils);
     connect(intro_, &intro::identiques_asked, this, &MDIForm1::open_identiques);
     connect(intro_, &intro::consignes_asked, this, &MDIForm1::open_consignes);
@@ -204,12 +205,6 @@ MDIForm1::MDIForm1(const UtilStrings& strings, Services services, const QString&
 bool MDIForm1::fichier_shown() const
 {
     return fichier_->menuAction()->isVisible();
-}
-
-void MDIForm1::not_yet()
-{
-    ctx_.services.prompter.inform(
-        ctx_.strings.pas_encore, Icon::Information, ctx_.strings.utilitaire);
 }
 
 void MDIForm1::open_consignes()
@@ -234,6 +229,12 @@ void MDIForm1::open_identiques()
 {
     if (!editor_)
         show_editor(new mot_discr(ctx_), false);
+}
+
+void MDIForm1::open_intrus()
+{
+    if (!editor_)
+        show_editor(new Form_intrus(ctx_), true);
 }
 
 void MDIForm1::show_editor(AuthoringEditor* editor, bool hide_menu)

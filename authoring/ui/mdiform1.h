@@ -56,12 +56,12 @@ public:
     void open_outils();
     void open_quiz();
     void open_identiques();
+    void open_intrus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void not_yet();
     // Shows the editor in the frame; hide_menu: the "Fichier" menu waits for it to close.
     void show_editor(AuthoringEditor* editor, bool hide_menu);
 

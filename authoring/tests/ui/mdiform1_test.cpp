@@ -85,13 +85,20 @@ TEST_F(StartWindow, TheToolWordMakerHidesTheMenuUntilItClosesTheInstructionsEdit
     EXPECT_EQ(frame->editor(), nullptr);
 }
 
-TEST_F(StartWindow, TheEditorsStillToComeSaySoInFrench)
+TEST_F(StartWindow, TheQuizAndOddOneOutEditorsHideTheMenuUntilTheirFin)
 {
     open();
-    for (const QString& name : {u"SSCommand3"_s}) {
-        prompter.clear();
-        click(name);
-        EXPECT_EQ(prompter.last_text(), u"Cet éditeur n'est pas encore disponible."_s);
+    struct Case {
+        QString button, editor, fin;
+    };
+    for (const Case& c : {Case {u"SSCommand1"_s, u"Feuille1"_s, u"Commande1"_s},
+             Case {u"SSCommand3"_s, u"Form_intrus"_s, u"fin"_s}}) {
+        SCOPED_TRACE(c.button.toStdString());
+        click(c.button);
+        ASSERT_NE(frame->editor(), nullptr);
+        EXPECT_EQ(frame->editor()->objectName(), c.editor);
+        EXPECT_FALSE(frame->fichier_shown());
+        click(c.fin);
         EXPECT_EQ(frame->editor(), nullptr);
         EXPECT_TRUE(frame->fichier_shown());
     }
