@@ -35,12 +35,11 @@ struct UtilStrings {
         contient, series_mot, maxi_400, plus_de_400, lignes_coupees, ecrit_en_utf8,
         fichier_inchange, mot_numero, nom_premiere, nom_precedente, nom_suivante, nom_derniere;
     // The odd-one-out list editor.
-    QString intrus_titre, theme_label, remplacer, nouveau_theme, supprimer_theme,
-        ouvrir_intrus, creer_intrus, sauver_intrus, imprimer_fichier, filtre_intrus, douze_mots,
-        quatre_themes, pas_un_fichier_intrus, plus_de_49_themes,
-        lu_en_utf8, hint_listmot, hint_mot_saisi, hint_ajouter, hint_remplacer, hint_supprimer,
-        hint_theme, theme_precedent, theme_suivant, nom_theme, numero_theme, nombre_themes,
-        mots_theme, nombre_mots_theme, mot_saisi;
+    QString intrus_titre, theme_label, remplacer, nouveau_theme, supprimer_theme, ouvrir_intrus,
+        creer_intrus, sauver_intrus, imprimer_fichier, filtre_intrus, douze_mots, quatre_themes,
+        pas_un_fichier_intrus, plus_de_49_themes, lu_en_utf8, hint_listmot, hint_mot_saisi,
+        hint_ajouter, hint_remplacer, hint_supprimer, hint_theme, theme_precedent, theme_suivant,
+        nom_theme, numero_theme, nombre_themes, mots_theme, nombre_mots_theme, mot_saisi;
 };
 
 UtilStrings fill_util_strings();

@@ -3,8 +3,8 @@
 #include "authoring/ui/consignes.h"
 #include "authoring/ui/feuille1.h"
 #include "authoring/ui/feuille_outils.h"
-#include "authoring/ui/mot_discr.h"
 #include "authoring/ui/form_intrus.h"
+#include "authoring/ui/mot_discr.h"
 #include "core/ui/window_look.h"
 
 #include <QCheckBox>

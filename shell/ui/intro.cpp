@@ -2,8 +2,8 @@
 
 #include "core/reading_display.h"
 #include "core/ui/program_icon.h"
-#include "platform/program_location.h"
 #include "core/ui/reading_font.h"
+#include "platform/program_location.h"
 #include "platform/ui/wait_cursor.h"
 #include "shell/ui/apropos.h"
 #include "shell/ui/features.h"
