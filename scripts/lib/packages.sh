@@ -4,11 +4,15 @@
 
 # Building and running Dorvel32: the compiler, Qt and Qt's own texts in French (its file,
 # print and colour dialogs), libsodium for the teacher password's hash, libxlsxwriter for
-# the group's spreadsheet, the fonts of the strip's pictures and of the texts, and a virtual
-# X server for a machine without a display.
+# the group's spreadsheet, the fonts of the strip's pictures and of the texts, Qt
+# TextToSpeech with the speech-dispatcher engine and espeak-ng's French voice for reading
+# aloud (Debian's Qt 6.4 TextToSpeech needs qt6-declarative-dev to be found by CMake), and a
+# virtual X server for a machine without a display.
 runtime_packages=(
     build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libsodium-dev
     libxlsxwriter-dev pkgconf
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+    speech-dispatcher-espeak-ng espeak-ng espeak-ng-data
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth
 )
@@ -26,11 +30,11 @@ measure_packages=(
 
 # What the tests add: GoogleTest and Google Benchmark, clang and its sanitizer and fuzzer
 # runtimes, clang-format for the format check, openpyxl to read the group's spreadsheet
-# back.
+# back, sox to measure that the French voice spoken to a file is not silence.
 test_extra_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    python3-openpyxl
+    python3-openpyxl sox
 )
 
 test_packages=("${runtime_packages[@]}" "${test_extra_packages[@]}")
