@@ -46,8 +46,8 @@ public:
     int stops = 0;           // stop() calls
     QString voice;
     double rate = 0;
-    QStringList french_voices = {QStringLiteral("French (France)"),
-        QStringLiteral("French (France)+Annie")};
+    QStringList french_voices
+        = {QStringLiteral("French (France)"), QStringLiteral("French (France)+Annie")};
 
 private:
     void end();
