@@ -60,7 +60,9 @@ TEST_F(DisplaySizeChoice, SitsInTheHelpMenuAfterTheBubblesWithOneHundredChecked)
     const qsizetype at = items.indexOf(menu->menuAction());
     ASSERT_GT(at, 0);
     EXPECT_EQ(items.at(at - 1)->objectName(), u"bulleaide"_s);
-    EXPECT_EQ(items.at(at + 1)->objectName(), u"pref"_s);
+    // The station's voice follows, then the preferences.
+    EXPECT_EQ(items.at(at + 1)->objectName(), u"voix"_s);
+    EXPECT_EQ(items.at(at + 2)->objectName(), u"pref"_s);
     EXPECT_EQ(menu->title(), u"Taille d'affichage"_s);
     QStringList captions;
     for (QAction* a : menu->actions())
