@@ -91,10 +91,10 @@ void VoiceWindow::build_controls()
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"OK"_s);
+    ok->setObjectName(u"Command1"_s);
     ok->setDefault(true);
     QPushButton* annuler = buttons->addButton(u"Annuler"_s, QDialogButtonBox::RejectRole);
-    annuler->setObjectName(u"Annuler"_s);
+    annuler->setObjectName(u"Command2"_s);
     connect(ok, &QPushButton::clicked, this, &VoiceWindow::on_ok);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this]() {

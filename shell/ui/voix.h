@@ -1,10 +1,10 @@
 #pragma once
 // "Voix" ("?" menu): the station's voice and speed for reading aloud, tried with
 // "Essayer", and whether the cards of the flash words and the memory games have a speaker
-// button. The voice and the speed are anyone's to choose (they belong to the computer);
-// the cards' switch is the teacher's, so changing it asks the teacher password. "OK"
-// writes voix.dat in the station's folder; "Annuler" and Escape leave everything as it
-// was.
+// button ("OK" is Command1, "Annuler" Command2). The voice and the speed are anyone's to choose
+// (they belong to the computer); the cards' switch is the teacher's, so changing it asks the
+// teacher password. "OK" writes voix.dat in the station's folder; "Annuler" and Escape leave
+// everything as it was.
 
 #include "core/app_context.h"
 #include "shell/voice_settings.h"

@@ -3,8 +3,12 @@
 // (across CR LF), stops on Escape or a second choice, and is disabled with its reason
 // when the station has no French voice, the rest of the menus unchanged. The "Voix"
 // window keeps the station's voice in voix.dat.
+#include "core/ui/speak_button.h"
+#include "shell/ui/aide_windows.h"
+#include "shell/ui/conseil.h"
 #include "shell/ui/feuille1.h"
 #include "shell/ui/mdi1.h"
+#include "shell/ui/tuteur.h"
 #include "shell/ui/voix.h"
 #include "shell/voice_settings.h"
 
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,6 +35,7 @@ namespace dorvel {
 namespace {
 
 using Availability = Speaker::Availability;
+using FakeSpeakerUtterance = test::FakeSpeaker::Utterance;
 
 const QString story = u"Le chat dort.\r\nIl rêve d'une souris.\r\n"_s;
 
@@ -159,7 +165,7 @@ TEST_F(ReadingAloud, TheVoiceWindowKeepsTheStationsVoiceAndOnlyTheTeacherSwitche
         window.findChild<QPushButton*>(u"essayer"_s)->click();
         ASSERT_FALSE(speaker.spoken.isEmpty());
         EXPECT_FALSE(speaker.spoken.back().follow_words);
-        window.findChild<QPushButton*>(u"OK"_s)->click();
+        window.findChild<QPushButton*>(u"Command1"_s)->click();
 
         const VoiceSettings kept = read_voice_settings(state().station_dir);
         EXPECT_EQ(kept, (VoiceSettings {-6, u"French (France)+Annie"_s, password_right}));
@@ -175,7 +181,7 @@ TEST_F(ReadingAloud, TheVoiceWindowKeepsTheStationsVoiceAndOnlyTheTeacherSwitche
     window.findChild<QSlider*>(u"vitesse"_s)->setValue(9);
     window.findChild<QPushButton*>(u"essayer"_s)->click();
     EXPECT_DOUBLE_EQ(speaker.rate, 0.9);
-    window.findChild<QPushButton*>(u"Annuler"_s)->click();
+    window.findChild<QPushButton*>(u"Command2"_s)->click();
     EXPECT_DOUBLE_EQ(speaker.rate, -0.6);
     EXPECT_EQ(read_voice_settings(state().station_dir).speed, -6);
 }
@@ -191,9 +197,104 @@ TEST_F(ReadingAloud, WithoutAnEngineTheVoiceWindowSaysWhyAndStillKeepsTheSpeed)
     EXPECT_TRUE(etat->text().contains(u"aucune synthèse vocale"_s));
     EXPECT_FALSE(window.findChild<QPushButton*>(u"essayer"_s)->isEnabled());
     EXPECT_FALSE(window.findChild<QComboBox*>(u"liste_voix"_s)->isEnabled());
-    window.findChild<QPushButton*>(u"OK"_s)->click();
+    window.findChild<QPushButton*>(u"Command1"_s)->click();
     EXPECT_TRUE(speaker.spoken.isEmpty());
 }
+
+// The windows that talk to the pupil, each with its speaker button and the labels it
+// reads, in the order they are shown.
+struct TalkingWindow {
+    const char* name;
+    std::function<void(AppContext, MainWindowHost&)> open;
+    QStringList labels;
+};
+
+class SpeakerButtons : public ReadingAloud, public ::testing::WithParamInterface<TalkingWindow> {
+protected:
+    // Opens the window and, while it shows, does what act says with its button and its
+    // labels' texts; the window is closed after.
+    void with_window(const std::function<void(SpeakButton*, const QStringList&)>& act)
+    {
+        test::on_next_modal([&](QWidget* window) {
+            QStringList texts;
+            for (const QString& name : GetParam().labels) {
+                auto* l = window->findChild<QLabel*>(name);
+                if (l != nullptr && !l->isHidden())
+                    texts.append(l->text().simplified());
+            }
+            act(window->findChild<SpeakButton*>(u"voix_haute"_s), texts);
+            qobject_cast<QDialog*>(window)->reject();
+        });
+        GetParam().open(context(), main());
+    }
+};
+
+TEST_P(SpeakerButtons, ReadTheWindowsTextsInOrderAndStopOnASecondPressOrWhenTheWindowCloses)
+{
+    QStringList texts;
+    bool found = false;
+    bool stopped_by_second_press = false;
+    bool spoke_again = false;
+    with_window([&](SpeakButton* button, const QStringList& shown) {
+        found = button != nullptr;
+        if (!found)
+            return;
+        texts = shown;
+        button->click();
+        button->click();
+        stopped_by_second_press = !speaker.speaking() && !button->isChecked();
+        button->click();
+        spoke_again = speaker.speaking() && button->isChecked();
+    });
+    ASSERT_TRUE(found) << "no speaker button";
+    EXPECT_TRUE(stopped_by_second_press);
+    EXPECT_TRUE(spoke_again);
+    EXPECT_FALSE(speaker.speaking()) << "the voice goes with the window";
+    ASSERT_EQ(speaker.spoken.size(), 2);
+    const FakeSpeakerUtterance& said = speaker.spoken[0];
+    EXPECT_FALSE(said.follow_words);
+    // Every text of the window is said, in the order the window shows them.
+    qsizetype at = 0;
+    for (const QString& text : std::as_const(texts)) {
+        const qsizetype found_at = said.text.indexOf(text, at);
+        EXPECT_GE(found_at, at) << text.toStdString() << " in " << said.text.toStdString();
+        at = std::max(at, found_at);
+    }
+}
+
+TEST_P(SpeakerButtons, AreDisabledWithTheirReasonWithoutAFrenchVoice)
+{
+    speaker.set_availability(Availability::no_french_voice);
+    bool disabled = false;
+    QString tip;
+    with_window([&](SpeakButton* button, const QStringList&) {
+        if (button == nullptr)
+            return;
+        disabled = !button->isEnabled();
+        tip = button->toolTip();
+    });
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(tip.contains(u"pas de voix française"_s)) << tip.toStdString();
+    EXPECT_TRUE(speaker.spoken.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTalkingWindow, SpeakerButtons,
+    ::testing::Values(TalkingWindow {"instructions",
+                          [](AppContext ctx, MainWindowHost& host) {
+                              show_exercise_instructions(ctx, host.main_widget(), u"recons_aide"_s);
+                          },
+                          {u"titre"_s, u"Label1"_s, u"Label2"_s}},
+        TalkingWindow {"verdict",
+            [](AppContext ctx, MainWindowHost& host) {
+                show_tutor_verdict(ctx, host.main_widget());
+            },
+            {u"Etiquette1"_s, u"Etiquette2"_s}},
+        TalkingWindow {"advice",
+            [](AppContext ctx, MainWindowHost& host) { show_advice(ctx, host); },
+            {u"Etiquette1"_s, u"ma_vit"_s, u"Etiquette2"_s, u"Etiquette3"_s}}),
+    [](const ::testing::TestParamInfo<TalkingWindow>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace
 } // namespace dorvel
