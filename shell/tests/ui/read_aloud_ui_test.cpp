@@ -186,7 +186,7 @@ TEST_F(ReadingAloud, TheVoiceWindowKeepsTheStationsVoiceAndOnlyTheTeacherSwitche
     EXPECT_EQ(read_voice_settings(state().station_dir).speed, -6);
 }
 
-TEST_F(ReadingAloud, WithoutAnEngineTheVoiceWindowSaysWhyAndStillKeepsTheSpeed)
+TEST_F(ReadingAloud, WithoutAnEngineTheVoiceWindowSaysWhyAndItsVoiceControlsAreDisabled)
 {
     speaker.set_availability(Availability::no_engine);
     VoiceWindow window(context(), speaker, []() { return true; });
@@ -197,6 +197,7 @@ TEST_F(ReadingAloud, WithoutAnEngineTheVoiceWindowSaysWhyAndStillKeepsTheSpeed)
     EXPECT_TRUE(etat->text().contains(u"aucune synthèse vocale"_s));
     EXPECT_FALSE(window.findChild<QPushButton*>(u"essayer"_s)->isEnabled());
     EXPECT_FALSE(window.findChild<QComboBox*>(u"liste_voix"_s)->isEnabled());
+    EXPECT_FALSE(window.findChild<QSlider*>(u"vitesse"_s)->isEnabled());
     window.findChild<QPushButton*>(u"Command1"_s)->click();
     EXPECT_TRUE(speaker.spoken.isEmpty());
 }
