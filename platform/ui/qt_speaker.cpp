@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QVoice>
 
 #include <algorithm>
@@ -117,24 +118,35 @@ private:
 
 QtSpeaker::QtSpeaker(QObject* parent)
     : Speaker(parent)
+    , thread_(new QThread)
     , worker_(new SpeechWorker)
 {
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SpeechWorker::found, this, &QtSpeaker::on_found);
     connect(worker_, &SpeechWorker::utterance_done, this, &QtSpeaker::on_utterance_done);
     connect(worker_, &SpeechWorker::engine_lost, this, &QtSpeaker::on_engine_lost);
-    thread_.setObjectName(u"speech"_s);
-    thread_.start();
+    thread_->setObjectName(u"speech"_s);
+    thread_->start();
     QMetaObject::invokeMethod(worker_, &SpeechWorker::start, Qt::QueuedConnection);
+    // A speech server that does not answer leaves the engine starting for ever: after a
+    // while the station is taken for one without an engine (an answer later still counts).
+    QTimer::singleShot(engine_start_limit_ms, this, [this]() {
+        if (availability_ == Availability::searching) {
+            availability_ = Availability::no_engine;
+            Q_EMIT availability_changed();
+        }
+    });
 }
 
 QtSpeaker::~QtSpeaker()
 {
     QMetaObject::invokeMethod(worker_, &SpeechWorker::stop, Qt::QueuedConnection);
-    thread_.quit();
-    // An engine still starting holds the thread a few seconds at most.
-    thread_.wait(10000);
+    thread_->quit();
+    // An engine that answers lets the thread end at once; one that hangs in its start
+    // keeps it, and the thread is left to end with the program rather than waited for.
+    if (thread_->wait(1000))
+        delete thread_;
 }
 
 void QtSpeaker::speak(const QString& text, bool follow_words)

@@ -21,6 +21,8 @@ class QtSpeaker final : public Speaker {
     Q_OBJECT
 
 public:
+    static constexpr int engine_start_limit_ms = 20000;
+
     explicit QtSpeaker(QObject* parent = nullptr);
     ~QtSpeaker() override;
 
@@ -39,7 +41,9 @@ private:
     void say_current();
     void end();
 
-    QThread thread_;
+    // The engine's thread. Left running at the end when the engine does not answer (a
+    // speech server that hangs holds it in its start): the program ends all the same.
+    QThread* thread_ = nullptr;
     SpeechWorker* worker_ = nullptr;
     Availability availability_ = Availability::searching;
     QStringList voices_;
