@@ -186,6 +186,16 @@ TEST_F(ReadingAloud, TheVoiceWindowKeepsTheStationsVoiceAndOnlyTheTeacherSwitche
     EXPECT_EQ(read_voice_settings(state().station_dir).speed, -6);
 }
 
+TEST_F(ReadingAloud, TheStationsVoiceIsGivenToTheSpeakerAtStart)
+{
+    ASSERT_TRUE(
+        write_voice_settings(parameters().station_dir, {4, u"French (France)+Annie"_s, true}));
+    start();
+    EXPECT_DOUBLE_EQ(speaker.rate, 0.4);
+    EXPECT_EQ(speaker.voice, u"French (France)+Annie"_s);
+    EXPECT_TRUE(state().card_words_aloud);
+}
+
 TEST_F(ReadingAloud, WithoutAnEngineTheVoiceWindowSaysWhyAndItsVoiceControlsAreDisabled)
 {
     speaker.set_availability(Availability::no_engine);

@@ -9,6 +9,7 @@
 
 #include "pupils/result_slots.h"
 #include "testsupport/control_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
@@ -157,6 +158,7 @@ TEST_F(WordMemory, WithTheTeachersLeaveTheWordsOfTheCardsFaceUpAreHeard)
     ASSERT_NE(w, nullptr);
     auto* speak = w->findChild<SpeakButton*>(u"voix_haute"_s);
     ASSERT_NE(speak, nullptr);
+    test::expect_sound_layout(w);
     EXPECT_TRUE(test::overlapping_controls(w).isEmpty())
         << test::overlapping_controls(w).join(u", ").toStdString();
     EXPECT_TRUE(test::unnamed_controls(w).isEmpty())
