@@ -246,6 +246,7 @@ TEST_P(SpeakerButtons, ReadTheWindowsTextsInOrderAndStopOnASecondPressOrWhenTheW
     bool found = false;
     bool stopped_by_second_press = false;
     bool spoke_again = false;
+    bool stopped_by_escape = false;
     with_window([&](SpeakButton* button, const QStringList& shown) {
         found = button != nullptr;
         if (!found)
@@ -256,12 +257,17 @@ TEST_P(SpeakerButtons, ReadTheWindowsTextsInOrderAndStopOnASecondPressOrWhenTheW
         stopped_by_second_press = !speaker.speaking() && !button->isChecked();
         button->click();
         spoke_again = speaker.speaking() && button->isChecked();
+        // Escape on the button stops the voice and leaves the window open.
+        QTest::keyClick(button, Qt::Key_Escape);
+        stopped_by_escape = !speaker.speaking() && button->window()->isVisible();
+        button->click();
     });
     ASSERT_TRUE(found) << "no speaker button";
     EXPECT_TRUE(stopped_by_second_press);
     EXPECT_TRUE(spoke_again);
+    EXPECT_TRUE(stopped_by_escape);
     EXPECT_FALSE(speaker.speaking()) << "the voice goes with the window";
-    ASSERT_EQ(speaker.spoken.size(), 2);
+    ASSERT_EQ(speaker.spoken.size(), 3);
     const FakeSpeakerUtterance& said = speaker.spoken[0];
     EXPECT_FALSE(said.follow_words);
     // Every text of the window is said, in the order the window shows them.
