@@ -97,6 +97,10 @@ struct ProgramState : TextCounts {
 
     // Set when the program runs on a text named on its command line.
     bool command_line_mode = false;
+
+    // The cards of the flash words and the memory games have a speaker button (the
+    // station's voix.dat, set by the teacher in the "Voix" window).
+    bool card_words_aloud = false;
 };
 
 } // namespace dorvel

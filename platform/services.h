@@ -5,6 +5,7 @@
 #include "platform/printer_source.h"
 #include "platform/prompter.h"
 #include "platform/random.h"
+#include "platform/speaker.h"
 
 namespace dorvel {
 
@@ -13,6 +14,8 @@ struct Services {
     Clock& clock;
     Random& random;
     PrinterSource& printers;
+    // The station's reading aloud; null where none is composed (speaker_or_silent).
+    Speaker* speaker = nullptr;
 };
 
 } // namespace dorvel

@@ -4,6 +4,7 @@
 #include "platform/program_location.h"
 #include "platform/ui/program_setup.h"
 #include "platform/ui/qt_services.h"
+#include "platform/ui/qt_speaker.h"
 #include "shell/station_settings.h"
 #include "shell/ui/display_size.h"
 #include "shell/ui/intro.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv)
         QSize(dorvel::MDI1::frame_width, dorvel::MDI1::frame_height));
     dorvel::prepare_application(*app);
     dorvel::QtServices qt;
+    // The speech engine starts in its own thread while the program starts.
+    dorvel::QtSpeaker speaker;
+    dorvel::Services services = qt.services();
+    services.speaker = &speaker;
 
     dorvel::StartupParameters parameters;
     const dorvel::ProgramDirSources location
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
     parameters.station_dir = station_dir;
     parameters.version = {DORVEL_VERSION_MAJOR, DORVEL_VERSION_MINOR, DORVEL_VERSION_PATCH};
 
-    dorvel::Intro intro(parameters, qt.services());
+    dorvel::Intro intro(parameters, services);
     if (!intro.run())
         return 0;
     qt.set_dialog_parent(intro.frame());

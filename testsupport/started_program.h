@@ -7,6 +7,7 @@
 #include "core/app_context.h"
 #include "core/interface_strings.h"
 #include "shell/ui/intro.h"
+#include "testsupport/fake_speaker.h"
 #include "testsupport/fakes.h"
 #include "testsupport/recording_printers.h"
 #include "testsupport/scripted_prompter.h"
@@ -43,7 +44,7 @@ protected:
     // The start-up parameters of a program installed in dir, started there with these
     // arguments, as version 1.2.15.
     StartupParameters parameters(const QStringList& arguments = {}) const;
-    Services services() { return Services {prompter, clock, random, printers}; }
+    Services services() { return Services {prompter, clock, random, printers, &speaker}; }
 
     // Runs the start-up and presses "Ok" in the about window; expects the program to start
     // and to leave no hourglass behind.
@@ -66,6 +67,7 @@ protected:
     FakeClock clock;
     ScriptedRandom random;
     RecordingPrinters printers;
+    FakeSpeaker speaker; // a French voice without sound
     std::unique_ptr<Intro> intro;
 };
 

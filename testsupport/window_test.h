@@ -16,12 +16,14 @@
 #include "testsupport/scripted_prompter.h"
 #include "text/token_list.h"
 
+#include "testsupport/fake_speaker.h"
 #include <QAbstractButton>
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -41,7 +43,8 @@ protected:
     FakeClock clock;
     ScriptedRandom random;
     RecordingPrinters printers;
-    AppContext ctx {state, strings, Services {prompter, clock, random, printers}};
+    FakeSpeaker speaker; // a French voice without sound
+    AppContext ctx {state, strings, Services {prompter, clock, random, printers, &speaker}};
 };
 
 template <class W, class PrompterType = ScriptedPrompter>

@@ -6,21 +6,27 @@
 # print and colour dialogs), libsodium for the teacher password's hash, libxlsxwriter for
 # the group's spreadsheet, rsvg-convert for the icons' pictures, the fonts of the strip's
 # pictures and of the texts (with the two reading faces of "Affichage", OpenDyslexic and
-# Andika), and a virtual X server for a machine without a display.
+# Andika), Qt TextToSpeech with the speech-dispatcher engine and espeak-ng's French voice for
+# reading aloud (Debian's Qt 6.4 TextToSpeech needs qt6-declarative-dev to be found by CMake),
+# and a virtual X server for a machine without a display.
 runtime_packages=(
     build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libsodium-dev
     libxlsxwriter-dev pkgconf librsvg2-bin
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+    speech-dispatcher-espeak-ng espeak-ng espeak-ng-data
     fonts-noto-color-emoji fonts-dejavu-core fonts-opendyslexic fonts-sil-andika
     xvfb xauth
 )
 
 # A station that only runs an installed program directory (README, "Installing it in a
 # school"): Qt's libraries and display plugins, Qt's French texts, the two libraries, the
-# fonts. The Debian package depends on the same.
+# fonts, and what the reading aids use (the two reading faces, Qt TextToSpeech and the
+# French voice). The Debian package depends on the same, the reading aids as recommended.
 station_packages=(
     libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
-    libsodium23 libxlsxwriter4
-    fonts-noto-color-emoji fonts-dejavu-core
+    libsodium23 libxlsxwriter4 libqt6texttospeech6
+    fonts-noto-color-emoji fonts-dejavu-core fonts-opendyslexic fonts-sil-andika
+    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # The headless run of setup-and-run.sh: xdotool finds the windows and presses "Ok" and the
@@ -36,12 +42,13 @@ measure_packages=(
 
 # What the tests add: GoogleTest and Google Benchmark, clang and its sanitizer and fuzzer
 # runtimes, clang-format for the format check, openpyxl to read the group's spreadsheet
-# back, and for the installation's tests the validators of the desktop entries and the
-# AppStream metainfo and dpkg-shlibdeps for the package's dependencies.
+# back, sox to measure that the French voice spoken to a file is not silence, and for the
+# installation's tests the validators of the desktop entries and the AppStream metainfo and
+# dpkg-shlibdeps for the package's dependencies.
 test_extra_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    python3-openpyxl
+    python3-openpyxl sox
     desktop-file-utils appstream dpkg-dev
 )
 

@@ -1,7 +1,9 @@
 #include "shell/ui/aide_windows.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/speak_button.h"
 #include "core/ui/window_look.h"
+#include "text/read_aloud.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,12 +102,24 @@ AideWindow::AideWindow(AppContext context, const AideTexts& texts, QWidget* pare
     }
     words->addStretch();
 
+    // The instructions read aloud: the exercise's name, then its texts.
+    QStringList spoken {context.strings[texts.title], context.strings[texts.first]};
+    if (texts.second)
+        spoken.append(context.strings[*texts.second]);
+    auto* speak = new SpeakButton(
+        speaker_or_silent(context.services.speaker),
+        [spoken]() { return joined_for_speech(spoken); }, u"Écouter la consigne"_s, this);
+
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"Command1"_s);
     ok->setDefault(true);
     paint_button(*ok, QColor(40, 140, 60), 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    words->addWidget(ok, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(speak);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    words->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 16);

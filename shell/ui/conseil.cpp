@@ -1,7 +1,9 @@
 #include "shell/ui/conseil.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/speak_button.h"
 #include "core/ui/window_look.h"
+#include "text/read_aloud.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -66,7 +68,7 @@ conseil::conseil(
     QWidget* owl = build_owl();
     QLabel* tally = build_tally(advice.tally);
     const std::array<QLabel*, 4> texts = build_texts(advice);
-    QHBoxLayout* buttons = build_buttons();
+    QHBoxLayout* buttons = build_buttons(texts);
     lay_out(*owl, *tally, texts, buttons);
     start_animation();
 }
@@ -121,7 +123,7 @@ std::array<QLabel*, 4> conseil::build_texts(const Advice& advice)
     return {etiquette1, ma_vit, etiquette2, etiquette3};
 }
 
-QHBoxLayout* conseil::build_buttons()
+QHBoxLayout* conseil::build_buttons(const std::array<QLabel*, 4>& texts)
 {
     auto* oui = new QPushButton(ctx_.strings[Str::oui], this);
     oui->setObjectName(u"Commande1"_s);
@@ -146,10 +148,24 @@ QHBoxLayout* conseil::build_buttons()
     connect(non, &QPushButton::clicked, this, &conseil::on_no);
     connect(sleep, &QPushButton::clicked, this, &conseil::on_sleep);
 
+    // The advice read aloud, its texts in the order they are shown.
+    auto* speak = new SpeakButton(
+        speaker_or_silent(ctx_.services.speaker),
+        [texts]() {
+            QStringList parts;
+            for (const QLabel* l : texts) {
+                if (!l->isHidden())
+                    parts.append(l->text());
+            }
+            return joined_for_speech(parts);
+        },
+        u"Écouter le conseil"_s, this);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(oui);
     buttons->addWidget(non);
     buttons->addStretch();
+    buttons->addWidget(speak);
     buttons->addWidget(sleep);
     return buttons;
 }

@@ -44,7 +44,7 @@ private:
     QWidget* build_owl();
     QLabel* build_tally(const QString& tally);
     std::array<QLabel*, 4> build_texts(const Advice& advice);
-    QHBoxLayout* build_buttons();
+    QHBoxLayout* build_buttons(const std::array<QLabel*, 4>& texts);
     void lay_out(
         QWidget& owl, QLabel& tally, const std::array<QLabel*, 4>& texts, QHBoxLayout* buttons);
     void start_animation();

@@ -22,8 +22,11 @@
 #include "shell/ui/mp.h"
 #include "shell/ui/options.h"
 #include "shell/ui/picture_strip.h"
+#include "shell/ui/read_aloud_item.h"
 #include "shell/ui/tuteur.h"
 #include "text/text_display.h"
+#include "shell/ui/voix.h"
+#include "shell/voice_settings.h"
 #include "text/ui/text_menus.h"
 
 #include <QAction>
@@ -52,6 +55,7 @@ Features::Features(AppContext context, Feuille1& main_window, MDI1& frame)
     attach_teacher_desk();
     attach_display_size();
     attach_reading_display();
+    attach_read_aloud();
 }
 
 void Features::attach_reading_display()
@@ -68,6 +72,27 @@ void Features::attach_reading_display()
         // The text being read takes the new font at once.
         if (QPlainTextEdit* box = main_window_.text_box())
             box->setFont(arial(display_font_size(ctx_.state.text_content)));
+    });
+}
+
+void Features::attach_read_aloud()
+{
+    Speaker& speaker = speaker_or_silent(ctx_.services.speaker);
+    apply_voice_settings(ctx_.state, speaker, read_voice_settings(ctx_.state.station_dir));
+    new ReadAloudItem(main_window_, speaker, this);
+
+    QAction* infos = main_window_.menu_action(u"infos"_s);
+    if (infos == nullptr || infos->menu() == nullptr)
+        return;
+    auto* voix = new QAction(u"Voix"_s, infos->menu());
+    voix->setObjectName(u"voix"_s);
+    // After the display size, before "Préférences".
+    infos->menu()->insertAction(main_window_.menu_action(u"pref"_s), voix);
+    connect(voix, &QAction::triggered, this, [this, &speaker]() {
+        VoiceWindow window(
+            ctx_, speaker, [this]() { return ask_teacher_password(ctx_, &main_window_); },
+            &main_window_);
+        window.exec();
     });
 }
 

@@ -59,6 +59,9 @@ private:
     // The station's display size in the "?" menu, after "Info-bulles".
     void attach_display_size();
     void attach_reading_display();
+    // Reading aloud: "Lire à voix haute" in the Texte menu, the "Voix" window in the "?"
+    // menu, and the station's voice from voix.dat.
+    void attach_read_aloud();
 
     AppContext ctx_;
     Feuille1& main_window_;

@@ -1,7 +1,9 @@
 #include "shell/ui/tuteur.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/speak_button.h"
 #include "core/ui/window_look.h"
+#include "text/read_aloud.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,12 +72,24 @@ tuteur::tuteur(AppContext context, QWidget* parent)
     paint_button(*ok, QColor(40, 140, 60));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    // The greeting and the verdict read aloud.
+    auto* speak = new SpeakButton(
+        speaker_or_silent(context.services.speaker),
+        [etiquette1, etiquette2]() {
+            return joined_for_speech({etiquette1->text(), etiquette2->text()});
+        },
+        u"Écouter l'assistant"_s, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(speak);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
     auto* words = new QVBoxLayout;
     words->setSpacing(10);
     words->addWidget(etiquette1);
     words->addWidget(etiquette2);
     words->addStretch();
-    words->addWidget(ok, 0, Qt::AlignRight);
+    words->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 14);

@@ -1,6 +1,7 @@
 #include "exercises/flash_words/ui/wflash.h"
 
 #include "core/ui/window_look.h"
+#include "core/ui/speak_button.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "pupils/result_slots.h"
@@ -79,6 +80,16 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
     paint_word(flash_, palette_colour(0));
     connect(flash_, &QPushButton::clicked, this, &Wflash::flash);
 
+    // The teacher may let the pupil hear the word flashed, until it is found.
+    if (s.card_words_aloud) {
+        speak_ = new SpeakButton(
+            speaker_or_silent(context.services.speaker), [this]() { return flashed_word_; },
+            u"Écouter le mot montré"_s, this);
+        // The space bar and the digits are the game's: the button has a key of its own.
+        speak_->setFocusPolicy(Qt::NoFocus);
+        speak_->setAccessibleDescription(u"Touche F2 : dit le mot montré."_s);
+    }
+
     words_ = flash_words_from_text(
         s.tokens, s.token_count, s.first_token_kind, context.services.random.next());
     if (const std::optional<QString> path
@@ -154,6 +165,8 @@ void Wflash::place_controls()
     // the right, "Fin" at the bottom.
     const int w = width();
     flash_->setGeometry(150, 12, 240, 34);
+    if (speak_ != nullptr)
+        speak_->move(106, 12);
     pictures_.at(0)->move(400, 13);
     pictures_.at(1)->move(400, 13);
     pictures_.at(2)->move(440, 13);
@@ -268,6 +281,10 @@ void Wflash::keyPressEvent(QKeyEvent* e)
         return;
     if (e->key() == Qt::Key_Space) {
         flash();
+        return;
+    }
+    if (e->key() == Qt::Key_F2 && speak_ != nullptr) {
+        speak_->click();
         return;
     }
     if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)

@@ -1,7 +1,8 @@
 #pragma once
 // Wflash: the flash-words window. Ten words stand in two columns; a click on the stars (or
 // the space bar) flashes one of those not yet found for the flash duration, then the pupil
-// clicks (or presses 1 to 9, 0) the word read. The rules are in flash_words.h.
+// clicks (or presses 1 to 9, 0) the word read. When the teacher allows it, a speaker
+// button (or F2) says the word flashed until it is found. The rules are in flash_words.h.
 
 #include "core/ui/exercise_registry.h"
 #include "exercises/flash_words/flash_words.h"
@@ -17,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace dorvel {
+
+class SpeakButton;
 
 class Wflash : public ExerciseFrame {
     Q_OBJECT
@@ -58,6 +61,7 @@ private:
     QStringList words_;
     QString remaining_ = QStringLiteral("ABCDEFGHIJ");
     QString flashed_word_;
+    SpeakButton* speak_ = nullptr; // voix_haute, when the teacher allows it
     int flash_pos_ = 0;
     bool answer_awaited_ = false;
     int right_count_ = 0;

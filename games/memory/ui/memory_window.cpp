@@ -1,6 +1,7 @@
 #include "games/memory/ui/memory_window.h"
 
 #include "core/ui/child_pictures.h"
+#include "core/ui/speak_button.h"
 #include "games/memory/ui/memory_pictures.h"
 #include "platform/numbers.h"
 #include "platform/ui/wait_cursor.h"
@@ -298,6 +299,20 @@ void MemoryWindow::build_band()
     bold.setBold(true);
     level_label_->setFont(bold);
     fin_ = add_end_button(u"Fin"_s);
+    // The teacher may let the pupil hear the words of the cards face up.
+    if (words_ && state().card_words_aloud) {
+        speak_ = new SpeakButton(
+            speaker_or_silent(context().services.speaker),
+            [this]() {
+                QStringList shown;
+                for (const MemoryCard* card : std::as_const(cards_)) {
+                    if (!card->isHidden() && card->face_up())
+                        shown.append(card->face_text().trimmed().toLower());
+                }
+                return shown.join(u", "_s);
+            },
+            u"Écouter les cartes retournées"_s, this);
+    }
 
     // Alone: the moves, no computer. Against it: its score and picture, the level.
     computer_marker_->setVisible(against_);
@@ -341,6 +356,10 @@ void MemoryWindow::place_controls()
     level_label_->move(
         computer_score_->geometry().right() + 28, y + 10 + (24 - level_label_->height()) / 2);
     fin_->setGeometry(w - 110, y + 8, 90, 28);
+    if (speak_ != nullptr) {
+        speak_->move(w - 154, y + 5);
+        speak_->raise();
+    }
     for (QWidget* c : std::initializer_list<QWidget*> {pupil_marker_, pupil_score_,
              computer_marker_, computer_score_, moves_caption_, moves_label_, level_label_, fin_})
         c->raise();

@@ -25,6 +25,8 @@ class QVariantAnimation;
 
 namespace dorvel {
 
+class SpeakButton;
+
 // One card: its back (light yellow) or its face (a word or a picture), turning over from one
 // to the other. Its accessible name says its place and, face up, what it shows.
 class MemoryCard final : public QAbstractButton {
@@ -155,6 +157,7 @@ private:
     QLabel* moves_label_ = nullptr;      // affncoup
     QLabel* level_label_ = nullptr;      // niveau_jeu
     QPushButton* fin_ = nullptr;
+    SpeakButton* speak_ = nullptr;     // voix_haute, when the teacher allows it
     QTimer* computer_timer_ = nullptr; // Minuterie1
     QTimer* turn_timer_ = nullptr;     // Minuterie2
     QTimer* wait_timer_ = nullptr;     // attente

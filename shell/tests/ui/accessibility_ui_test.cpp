@@ -175,6 +175,8 @@ std::vector<WindowCase> every_window()
             [](W& w) { return w.modal([&]() { w.item(u"bib"_s)->trigger(); }, W::pupils); }},
         {u"dictionn"_s,
             [](W& w) { return w.modal([&]() { w.item(u"dico"_s)->trigger(); }, W::teacher); }},
+        {u"voix"_s,
+            [](W& w) { return w.modal([&]() { w.item(u"voix"_s)->trigger(); }, W::teacher); }},
         {u"Wanalyse"_s,
             [](W& w) { return w.modal([&]() { w.item(u"nom_texte"_s)->trigger(); }, W::teacher); }},
         {u"aide_exo"_s,

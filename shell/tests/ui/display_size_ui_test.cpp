@@ -61,6 +61,8 @@ TEST_F(DisplaySizeChoice, SitsInTheHelpMenuAfterTheBubblesWithOneHundredChecked)
     ASSERT_GT(at, 0);
     EXPECT_EQ(items.at(at - 1)->objectName(), u"bulleaide"_s);
     EXPECT_EQ(items.at(at + 1)->objectName(), u"affichage"_s);
+    // The station's voice follows, then the preferences.
+    EXPECT_EQ(items.at(at + 2)->objectName(), u"voix"_s);
     EXPECT_EQ(items.at(at + 2)->objectName(), u"pref"_s);
     EXPECT_EQ(menu->title(), u"Taille d'affichage"_s);
     QStringList captions;

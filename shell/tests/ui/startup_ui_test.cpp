@@ -286,9 +286,11 @@ TEST_F(Startup, MenuCaptionsFollowTheInterfaceTextsInMenuOrder)
             expected.append(strings[id]);
         if (id == Str::gestion_groupes)
             expected.append(u"?"_s);
-        if (id == Str::info_bulles) // the station's display size and reading display
+        if (id == Str::imprimer_texte) // the reading aloud of the text
+            expected.append(u"Lire à voix haute"_s);
+        if (id == Str::info_bulles) // the station's display size, reading display and voice
             expected.append({u"Taille d'affichage"_s, u"100\u00a0%"_s, u"125\u00a0%"_s,
-                u"150\u00a0%"_s, u"200\u00a0%"_s, u"Affichage"_s});
+                u"150\u00a0%"_s, u"200\u00a0%"_s, u"Affichage"_s, u"Voix"_s});
     }
     EXPECT_EQ(text(shown), text(expected));
 

@@ -3,10 +3,13 @@
 
 #include "exercises/flash_words/ui/wflash.h"
 
+#include "core/ui/speak_button.h"
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,35 @@ TEST_F(FlashWindow, AShortTextOpensAndPlaysThroughToTheRecord)
     EXPECT_EQ(state.exercise_score, 2);
     EXPECT_EQ(average_of(state.pupil, ResultSlot::flash_words), 2);
     EXPECT_EQ(average_of(state.pupil, ResultSlot::readability), 0) << "no readability folded";
+}
+
+TEST_F(FlashWindow, WithoutTheTeachersLeaveThereIsNoSpeakerButton)
+{
+    Wflash* w = open_scripted();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<SpeakButton*>(), nullptr);
+}
+
+TEST_F(FlashWindow, WithTheTeachersLeaveTheFlashedWordIsHeardUntilItIsFound)
+{
+    state.card_words_aloud = true;
+    Wflash* w = open_scripted();
+    ASSERT_NE(w, nullptr);
+    auto* speak = w->findChild<SpeakButton*>(u"voix_haute"_s);
+    ASSERT_NE(speak, nullptr);
+    test::expect_sound_layout(w);
+
+    speak->click();
+    EXPECT_TRUE(speaker.spoken.isEmpty()) << "no word flashed yet";
+    click(u"flash"_s);
+    QTest::keyClick(w, Qt::Key_F2);
+    ASSERT_EQ(speaker.spoken.size(), 1);
+    EXPECT_EQ(speaker.spoken[0].text, u"Il"_s);
+    speaker.say_to_the_end();
+    click(u"Etiquette10"_s);
+    EXPECT_EQ(w->right_count(), 1);
+    speak->click();
+    EXPECT_EQ(speaker.spoken.size(), 1) << "the word found is not said again";
 }
 
 TEST_F(FlashWindow, FinWithoutAnAnswerRecordsNothing)

@@ -5,8 +5,11 @@
 
 #include "games/memory/ui/memory_window.h"
 
+#include "core/ui/speak_button.h"
+
 #include "pupils/result_slots.h"
 #include "testsupport/control_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
@@ -145,6 +148,29 @@ TEST_F(WordMemory, AloneTenPairsInElevenMovesScoreNine)
     EXPECT_EQ(average_of(state.pupil, ResultSlot::memory_and_quiz), 9);
     EXPECT_TRUE(host.strip_shown());
     EXPECT_FALSE(host.advice_timer()->isActive()) << "the word game leaves the advice timer";
+}
+
+TEST_F(WordMemory, WithTheTeachersLeaveTheWordsOfTheCardsFaceUpAreHeard)
+{
+    state.card_words_aloud = true;
+    script_ordered_deal(14);
+    Wmemory* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* speak = w->findChild<SpeakButton*>(u"voix_haute"_s);
+    ASSERT_NE(speak, nullptr);
+    test::expect_sound_layout(w);
+    EXPECT_TRUE(test::overlapping_controls(w).isEmpty())
+        << test::overlapping_controls(w).join(u", ").toStdString();
+    EXPECT_TRUE(test::unnamed_controls(w).isEmpty())
+        << test::unnamed_controls(w).join(u", ").toStdString();
+
+    speak->click();
+    EXPECT_TRUE(speaker.spoken.isEmpty()) << "every card face down";
+    press(0);
+    press(1);
+    speak->click();
+    ASSERT_EQ(speaker.spoken.size(), 1);
+    EXPECT_EQ(speaker.spoken[0].text, u"le, chat"_s);
 }
 
 TEST_F(WordMemory, FinAfterOneCardRecordsNothingAndTheKeysPlay)
