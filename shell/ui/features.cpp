@@ -24,9 +24,9 @@
 #include "shell/ui/picture_strip.h"
 #include "shell/ui/read_aloud_item.h"
 #include "shell/ui/tuteur.h"
-#include "text/text_display.h"
 #include "shell/ui/voix.h"
 #include "shell/voice_settings.h"
+#include "text/text_display.h"
 #include "text/ui/text_menus.h"
 
 #include <QAction>

@@ -60,10 +60,10 @@ TEST_F(DisplaySizeChoice, SitsInTheHelpMenuAfterTheBubblesWithOneHundredChecked)
     const qsizetype at = items.indexOf(menu->menuAction());
     ASSERT_GT(at, 0);
     EXPECT_EQ(items.at(at - 1)->objectName(), u"bulleaide"_s);
+    // The station's reading display and voice follow, then the preferences.
     EXPECT_EQ(items.at(at + 1)->objectName(), u"affichage"_s);
-    // The station's voice follows, then the preferences.
     EXPECT_EQ(items.at(at + 2)->objectName(), u"voix"_s);
-    EXPECT_EQ(items.at(at + 2)->objectName(), u"pref"_s);
+    EXPECT_EQ(items.at(at + 3)->objectName(), u"pref"_s);
     EXPECT_EQ(menu->title(), u"Taille d'affichage"_s);
     QStringList captions;
     for (QAction* a : menu->actions())
