@@ -1,7 +1,7 @@
 #include "exercises/flash_words/ui/wflash.h"
 
-#include "core/ui/window_look.h"
 #include "core/ui/speak_button.h"
+#include "core/ui/window_look.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "pupils/result_slots.h"
