@@ -39,6 +39,7 @@ std::vector<WindowCase> every_window()
         {u"feuille_outils"_s, u"SSCommand2"_s, {}},
         // With a file created, every button is enabled.
         {u"Form_intrus"_s, u"SSCommand3"_s, u"créer"_s},
+        {u"mot_discr"_s, u"SSCommand4"_s, {}},
     };
 }
 
