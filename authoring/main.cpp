@@ -1,6 +1,7 @@
 // Fabrimot: the teacher's editor of Dorvel32's data files.
 
 #include "authoring/authoring_rules.h"
+#include "authoring/ui/fabrimot_icon.h"
 #include "authoring/ui/mdiform1.h"
 #include "core/ui/window_look.h"
 #include "platform/command_line.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
                                             .arg(DORVEL_VERSION_MAJOR)
                                             .arg(DORVEL_VERSION_MINOR)
                                             .arg(DORVEL_VERSION_PATCH));
+    // Every window, the first message too, shows Fabrimot's icon, not Qt's.
+    dorvel::authoring::use_fabrimot_icon();
     dorvel::QtServices qt;
     const dorvel::authoring::UtilStrings strings = dorvel::authoring::fill_util_strings();
     // The program directory Dorvel32 uses, found the same way; what stands in the way of
