@@ -4,6 +4,23 @@
 
 namespace dorvel::test {
 
+namespace {
+
+// The first scripted reply, taken off the queue. Built from a plain QString rather than
+// copied as an optional: an optimised build (gcc 12) otherwise warns that the copy's string
+// "may be used uninitialized", which it never is.
+std::optional<QString> take_front(std::deque<std::optional<QString>>& queue)
+{
+    const bool given = queue.front().has_value();
+    QString text = given ? *queue.front() : QString();
+    queue.pop_front();
+    if (!given)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
 Answer ScriptedPrompter::ask(const Message& message)
 {
     messages_.append(message);
@@ -29,10 +46,8 @@ std::optional<QString> ScriptedPrompter::input(
         ADD_FAILURE() << "unscripted input box: " << prompt.toStdString();
         return std::nullopt;
     }
-    auto v = inputs_.front();
-    inputs_.pop_front();
     Q_UNUSED(initial);
-    return v;
+    return take_front(inputs_);
 }
 
 std::optional<QString> ScriptedPrompter::open_file(const FileRequest& request)
@@ -48,9 +63,7 @@ std::optional<QString> ScriptedPrompter::next_file(const FileRequest& request, b
                       << request.title.toStdString();
         return std::nullopt;
     }
-    auto v = files_.front();
-    files_.pop_front();
-    return v;
+    return take_front(files_);
 }
 
 std::optional<QString> ScriptedPrompter::save_file(const FileRequest& request)
