@@ -12,10 +12,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <optional>
 
 namespace {
+
+// The speech engine starts this long after the main window shows, so that loading it slows
+// neither the first windows nor their memory.
+constexpr int engine_start_delay_ms = 1000;
 
 QString help_text()
 {
@@ -54,7 +59,7 @@ int main(int argc, char** argv)
         QSize(dorvel::MDI1::frame_width, dorvel::MDI1::frame_height));
     dorvel::prepare_application(*app);
     dorvel::QtServices qt;
-    // The speech engine starts in its own thread while the program starts.
+    // The speech engine runs in its own thread; it starts once the main window is shown.
     dorvel::QtSpeaker speaker;
     dorvel::Services services = qt.services();
     services.speaker = &speaker;
@@ -74,6 +79,7 @@ int main(int argc, char** argv)
     if (!intro.run())
         return 0;
     qt.set_dialog_parent(intro.frame());
+    QTimer::singleShot(engine_start_delay_ms, &speaker, &dorvel::QtSpeaker::start_engine);
     const int code = QApplication::exec();
     qt.set_dialog_parent(nullptr);
     return code;

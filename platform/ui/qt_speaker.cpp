@@ -6,6 +6,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,6 +48,11 @@ public:
         for (const QVoice& voice : std::as_const(voices_))
             names.append(voice.name());
         connect(engine_, &QTextToSpeech::stateChanged, this, &SpeechWorker::on_state);
+        // What the program chose before the engine was there.
+        if (wanted_voice_)
+            set_voice(*wanted_voice_);
+        if (wanted_rate_)
+            set_rate(*wanted_rate_);
         Q_EMIT found(int(Speaker::Availability::ready), names);
     }
 
@@ -68,6 +74,7 @@ public:
 
     void set_voice(const QString& name)
     {
+        wanted_voice_ = name;
         if (engine_ == nullptr)
             return;
         const auto voice = std::find_if(voices_.begin(), voices_.end(),
@@ -77,6 +84,7 @@ public:
 
     void set_rate(double rate)
     {
+        wanted_rate_ = rate;
         if (engine_ != nullptr)
             engine_->setRate(std::clamp(rate, -1.0, 1.0));
     }
@@ -110,6 +118,8 @@ private:
     }
 
     QTextToSpeech* engine_ = nullptr;
+    std::optional<QString> wanted_voice_;
+    std::optional<double> wanted_rate_;
     QList<QVoice> voices_;
     QVoice default_voice_;
     quint64 utterance_ = 0;
@@ -128,6 +138,13 @@ QtSpeaker::QtSpeaker(QObject* parent)
     connect(worker_, &SpeechWorker::engine_lost, this, &QtSpeaker::on_engine_lost);
     thread_->setObjectName(u"speech"_s);
     thread_->start();
+}
+
+void QtSpeaker::start_engine()
+{
+    if (engine_started_)
+        return;
+    engine_started_ = true;
     QMetaObject::invokeMethod(worker_, &SpeechWorker::start, Qt::QueuedConnection);
     // A speech server that does not answer leaves the engine starting for ever: after a
     // while the station is taken for one without an engine (an answer later still counts).

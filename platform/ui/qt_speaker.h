@@ -2,7 +2,10 @@
 // The station's speech engine as the program's speaker: Qt TextToSpeech (on Debian the
 // speech-dispatcher engine with espeak-ng's French voice). The engine is started and
 // driven in a thread of its own, since starting it can take seconds and the program never
-// waits for speech; until it has started the speaker says it is searching.
+// waits for speech; until it has started the speaker says it is searching. The engine
+// starts when start_engine() is called, not when the speaker is made: loading it takes tens
+// of megabytes and holds Qt's plugin loading, so the program starts it once its main window
+// is shown. A voice or rate set before then is kept and given to the engine when it starts.
 //
 // Qt 6.4's engines say nothing of the word they are speaking, so a text followed word by
 // word is spoken one word after another (spoken_words), each word given out as it starts:
@@ -26,6 +29,9 @@ public:
     explicit QtSpeaker(QObject* parent = nullptr);
     ~QtSpeaker() override;
 
+    // Starts the engine in the speaker's thread; once only, later calls do nothing.
+    void start_engine();
+
     Availability availability() const override { return availability_; }
     void speak(const QString& text, bool follow_words) override;
     void stop() override;
@@ -46,6 +52,7 @@ private:
     QThread* thread_ = nullptr;
     SpeechWorker* worker_ = nullptr;
     Availability availability_ = Availability::searching;
+    bool engine_started_ = false;
     QStringList voices_;
     bool speaking_ = false;
     QString text_;
