@@ -2,7 +2,6 @@
 
 #include "authoring/authoring_rules.h"
 #include "core/ui/window_look.h"
-#include "formats/comma_fields.h"
 #include "formats/tool_word_list_file.h"
 #include "text/french_order.h"
 #include "text/text_file.h"
@@ -244,8 +243,7 @@ bool feuille_outils::save()
         ctx_.services.prompter.inform(ctx_.strings.aucun_mot);
         return false;
     }
-    const QString suggested
-        = text_name_.isEmpty() ? QString() : list_base_name(text_name_) + u".da1"_s;
+    const QString suggested = text_name_.isEmpty() ? QString() : tool_word_list_name(text_name_, 1);
     const std::optional<QString> path = ctx_.services.prompter.save_file(FileRequest {
         ctx_.strings.sauver_fichier, ctx_.util_dir, u"text files (*.da*)|*.da*"_s, suggested});
     if (!path)

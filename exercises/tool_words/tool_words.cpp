@@ -1,7 +1,6 @@
 #include "exercises/tool_words/tool_words.h"
 
 #include "platform/cp1252.h"
-#include "platform/files.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
 
@@ -63,40 +62,21 @@ QString built_in_tool_words(ToolWordChoice choice)
     return {};
 }
 
-QString tool_word_base(const QString& text_name)
+int teacher_list_number(ToolWordChoice choice)
 {
-    return list_base_name(text_name);
-}
-
-std::optional<QString> tool_word_list_path(
-    const QString& program_dir, const QString& text_name, ToolWordChoice choice)
-{
-    const int n = static_cast<int>(choice) - static_cast<int>(ToolWordChoice::list_1) + 1;
-    if (n < 1 || n > 3)
-        return std::nullopt;
-    const QString name = tool_word_base(text_name) + u".da"_s + QString::number(n);
-    if (!files::is_plain_file_name(tool_word_base(text_name)))
-        return std::nullopt;
-    return files::resolve(program_dir, name);
-}
-
-QString tool_word_list_of(const QStringList& fields)
-{
-    QString list;
-    for (const QString& field : fields) {
-        if (field.isEmpty() || field == u"\r"_s || field == u" "_s)
-            continue;
-        list += u' ' + cp1252::to_lower(field);
+    switch (choice) {
+    case ToolWordChoice::list_1:
+        return 1;
+    case ToolWordChoice::list_2:
+        return 2;
+    case ToolWordChoice::list_3:
+        return 3;
+    case ToolWordChoice::articles_pronouns:
+    case ToolWordChoice::prepositions_adverbs_conjunctions:
+    case ToolWordChoice::punctuation:
+        break;
     }
-    return list + u' ';
-}
-
-std::optional<QString> read_tool_word_list(const QString& path)
-{
-    const std::optional<CommaFields> read = read_comma_field_file(path);
-    if (!read)
-        return std::nullopt;
-    return tool_word_list_of(read->fields);
+    return 0;
 }
 
 bool tool_word_covers(const QString& list, const QString& token)

@@ -8,11 +8,9 @@
 // is covered when " " + the token in small letters + " " occurs in it. Small letters are
 // those of the Windows-1252 table, so "À" starting a sentence matches " à ".
 //
-// The teacher's lists are the text's name without its extension, followed by ".da1", ".da2"
-// or ".da3", in the program directory: one word a line in the comma-delimited field form
-// (formats/comma_fields.h); empty entries are skipped.
+// The teacher's lists 1, 2 and 3 are the text's .da1, .da2 and .da3 files, named and read by
+// formats/tool_word_list_file.h.
 
-#include "formats/comma_fields.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
 
@@ -21,7 +19,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 
 namespace dorvel {
 
@@ -41,21 +38,8 @@ inline constexpr int tool_words_time_limit_seconds = 900;
 // The built-in list of choices 0, 1 and 5, exactly; empty for the teacher's lists.
 QString built_in_tool_words(ToolWordChoice choice);
 
-// "conte.txt" gives "conte": the name without its extension (from its last dot on, when the
-// dot is not its first character); a name without one is kept whole.
-QString tool_word_base(const QString& text_name);
-
-// The path of the teacher's list 1, 2 or 3 in the program directory, found in any letter
-// case; none when the base is not a plain file name (it would reach outside the folder).
-std::optional<QString> tool_word_list_path(
-    const QString& program_dir, const QString& text_name, ToolWordChoice choice);
-
-// The list in force read from a teacher's file of these fields: " " + each entry in small
-// letters, empty entries (and a lone CR or space) skipped, then one space at the end.
-QString tool_word_list_of(const QStringList& fields);
-
-// The teacher's list read from its file; none when it cannot be opened or read.
-std::optional<QString> read_tool_word_list(const QString& path);
+// The teacher's list (1, 2 or 3) a choice stands for; 0 for a built-in list.
+int teacher_list_number(ToolWordChoice choice);
 
 // Whether token is covered by the list in force.
 bool tool_word_covers(const QString& list, const QString& token);

@@ -1,6 +1,5 @@
 #include "exercises/tool_words/tool_words.h"
-
-#include "testsupport/temp_program_dir.h"
+#include "formats/tool_word_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -68,27 +67,6 @@ TEST(ToolWordLists, AtMostFortyBoxes)
                   built_in_tool_words(ToolWordChoice::articles_pronouns))
                   .size(),
         tool_word_max_boxes);
-}
-
-TEST(ToolWordLists, TeachersListsAreNamedFromTheTextAndStayInTheFolder)
-{
-    test::TempProgramDir dir;
-    dir.write(u"conte.da1"_s, "Le\r\nCHAT\r\n\r\n"_ba);
-    dir.write(u"CONTE.DA2"_s, "\"souris\", os\r\n"_ba);
-    const auto path = [&](const QString& text_name, ToolWordChoice choice) {
-        return tool_word_list_path(dir.path(), text_name, choice);
-    };
-    ASSERT_TRUE(path(u"conte.txt"_s, ToolWordChoice::list_1));
-    EXPECT_EQ(read_tool_word_list(*path(u"conte.txt"_s, ToolWordChoice::list_1)), u" le chat "_s)
-        << "a trailing empty line reads as none";
-    EXPECT_EQ(read_tool_word_list(*path(u"conte.txt"_s, ToolWordChoice::list_2)), u" souris os "_s);
-    EXPECT_EQ(read_tool_word_list(*path(u"conte.txt"_s, ToolWordChoice::list_3)), std::nullopt);
-    EXPECT_EQ(tool_word_base(u"conte"_s), u"conte"_s);
-    EXPECT_EQ(tool_word_base(u"le.conte.lec"_s), u"le.conte"_s);
-    EXPECT_EQ(path(u"../conte.txt"_s, ToolWordChoice::list_1), std::nullopt);
-    EXPECT_EQ(path(u"a/b.txt"_s, ToolWordChoice::list_1), std::nullopt);
-    EXPECT_EQ(path(u"..txt"_s, ToolWordChoice::list_1), std::nullopt);
-    EXPECT_EQ(path(u"conte.txt"_s, ToolWordChoice::articles_pronouns), std::nullopt);
 }
 
 TEST(ToolWordScore, IsTheIntegerPartOfTheShareOfRightAnswers)

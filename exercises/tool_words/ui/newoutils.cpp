@@ -3,6 +3,7 @@
 #include "core/ui/reading_font.h"
 #include "exercises/frame/answer_check.h"
 #include "exercises/frame/ui/text_canvas.h"
+#include "formats/tool_word_list_file.h"
 #include "platform/numbers.h"
 #include "platform/ui/wait_cursor.h"
 #include "pupils/result_slots.h"
@@ -132,8 +133,8 @@ newoutils::~newoutils() = default;
 
 QString newoutils::list_file_text(int n)
 {
-    return tool_word_base(state().text_name) + u".da"_s + QString::number(n) + u" ("_s
-        + text(Str::fichier_externe) + u")"_s;
+    return tool_word_list_name(state().text_name, n) + u" ("_s + text(Str::fichier_externe)
+        + u")"_s;
 }
 
 QString newoutils::choice_text() const
@@ -153,7 +154,8 @@ void newoutils::choose(int index)
         return;
     const ProgramState& s = state();
     std::optional<QString> read;
-    if (const std::optional<QString> path = tool_word_list_path(s.program_dir, s.text_name, choice))
+    if (const std::optional<QString> path
+        = tool_word_list_path(s.program_dir, s.text_name, teacher_list_number(choice)))
         read = read_tool_word_list(*path);
     if (read) {
         list_ = *read;
