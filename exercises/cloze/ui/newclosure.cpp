@@ -53,14 +53,14 @@ ExerciseFrame::Setup cloze_setup()
 
 // The drawn text as a screen reader reads it: the pieces in reading order, each covered
 // word as the name of its box.
-QString spoken_cloze(const ClozeLayout& layout)
+QString spoken_cloze(const BoxedText& layout)
 {
     struct Piece {
         QPointF at;
         QString text;
     };
     QList<Piece> pieces;
-    for (const PlacedText& t : layout.texts)
+    for (const DrawnText& t : layout.texts)
         pieces.append({t.position, t.text});
     for (qsizetype k = 0; k < layout.boxes.size(); ++k)
         pieces.append(
@@ -103,7 +103,7 @@ ClozeCanvas::ClozeCanvas(QWidget* parent)
     setMouseTracking(true);
 }
 
-void ClozeCanvas::set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels)
+void ClozeCanvas::set_drawing(const QFont& font, QList<DrawnText> texts, double points_to_pixels)
 {
     font_ = font;
     texts_ = std::move(texts);
@@ -127,7 +127,7 @@ void ClozeCanvas::paintEvent(QPaintEvent*)
         const double top = texts_.at(lit).position.y() * scale_ + top_margin;
         p.fillRect(QRectF(0, top - 2, width(), metrics.height() + 4), reading_ruler_colour());
     }
-    for (const PlacedText& t : std::as_const(texts_)) {
+    for (const DrawnText& t : std::as_const(texts_)) {
         const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
         p.drawText(at + QPointF(0, metrics.ascent()), t.text);
     }
@@ -136,7 +136,7 @@ void ClozeCanvas::paintEvent(QPaintEvent*)
 int ClozeCanvas::lit_line() const
 {
     QList<double> tops;
-    for (const PlacedText& t : texts_)
+    for (const DrawnText& t : texts_)
         tops.append(t.position.y() * scale_ + top_margin);
     return ruler_line(tops, QFontMetricsF(font_, this).height(), pointer_y_);
 }
@@ -323,7 +323,7 @@ void newclosure::start()
         const QFontMetricsF metrics(font, canvas_);
         scale_ = canvas_->logicalDpiY() / 72.0;
         const double scale = scale_;
-        const ClozeMetrics in_points {
+        const BoxLayoutMetrics in_points {
             [&metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
             metrics.height() / scale,
             exercise_line_gap(text_size())
@@ -332,7 +332,7 @@ void newclosure::start()
         canvas_->set_drawing(font, layout_.texts, scale_);
         canvas_->setAccessibleDescription(spoken_cloze(layout_));
         canvas_->resize(std::max(scroll_->viewport()->width(),
-                            static_cast<int>((cloze_right + cloze_left) * scale_) + 8),
+                            static_cast<int>((box_layout_right + box_layout_left) * scale_) + 8),
             static_cast<int>(layout_.height * scale_) + 2 * top_margin);
         for (int k = 0; k < boxes_.size(); ++k) {
             QLabel* box = boxes_.at(k);

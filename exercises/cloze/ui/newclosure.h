@@ -28,7 +28,7 @@ class ClozeCanvas : public QWidget {
 
 public:
     explicit ClozeCanvas(QWidget* parent = nullptr);
-    void set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels);
+    void set_drawing(const QFont& font, QList<DrawnText> texts, double points_to_pixels);
     void clear_drawing();
     // The line the reading ruler lights (an index of the drawing), -1 for none.
     int lit_line() const;
@@ -40,7 +40,7 @@ protected:
 
 private:
     QFont font_;
-    QList<PlacedText> texts_;
+    QList<DrawnText> texts_;
     double scale_ = 1;
     int pointer_y_ = -1;
 };
@@ -66,7 +66,7 @@ public:
     const ClozeRun* run() const { return run_.get(); }
     QLabel* box(int index) const { return boxes_.value(index); }
     // The drawn text, in the window's pixels; empty before the start.
-    const ClozeLayout& layout() const { return layout_; }
+    const BoxedText& layout() const { return layout_; }
     QPoint canvas_origin() const;
 
 protected:
@@ -95,7 +95,7 @@ private:
     void take_keys_back();
 
     std::unique_ptr<ClozeRun> run_;
-    ClozeLayout layout_;
+    BoxedText layout_;
     double scale_ = 4.0 / 3.0;
     std::int32_t run_seconds_ = 0; // the clock's reading when the last box closed
     std::int32_t speed_sample_ = 0;
