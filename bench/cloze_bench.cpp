@@ -57,14 +57,14 @@ public:
     void seed(std::uint64_t) override { }
 };
 
-void prepare_and_lay_out(benchmark::State& state, const dorvel::ClozeMetrics& metrics)
+void prepare_and_lay_out(benchmark::State& state, const dorvel::BoxLayoutMetrics& metrics)
 {
     const Material& m = material();
     FixedRandom random;
     for (auto _ : state) {
         const dorvel::ClozeChoice choice = dorvel::choose_cloze_words(
             m.tokens, m.counts.token_count, m.counts.first_token_kind, 9, random);
-        const dorvel::ClozeLayout layout
+        const dorvel::BoxedText layout
             = dorvel::lay_out_cloze(m.tokens, m.counts.token_count, choice, metrics);
         benchmark::DoNotOptimize(layout.height);
     }
@@ -85,7 +85,7 @@ void cloze_1700_window_font(benchmark::State& state)
     font.setPointSize(12);
     const QFontMetricsF fm(font);
     const double scale = 96.0 / 72.0;
-    const dorvel::ClozeMetrics metrics {
+    const dorvel::BoxLayoutMetrics metrics {
         [&fm, scale](const QString& t) { return fm.horizontalAdvance(t) / scale; },
         fm.height() / scale, 0};
     prepare_and_lay_out(state, metrics);
@@ -95,7 +95,7 @@ BENCHMARK(cloze_1700_window_font);
 // The rules alone: a width of 6 points per character.
 void cloze_1700_rules_only(benchmark::State& state)
 {
-    const dorvel::ClozeMetrics metrics {
+    const dorvel::BoxLayoutMetrics metrics {
         [](const QString& t) { return 6.0 * static_cast<double>(t.size()); }, 14, 0};
     prepare_and_lay_out(state, metrics);
 }

@@ -50,127 +50,19 @@ ClozeChoice choose_cloze_words(const TokenList& tokens, qsizetype token_count,
     return choice;
 }
 
-namespace {
-
-class LayoutPass {
-public:
-    LayoutPass(const ClozeMetrics& metrics)
-        : metrics_(metrics)
-    {
-    }
-
-    void new_line()
-    {
-        line_full_ = false;
-        x_ = cloze_left;
-        y_ += metrics_.line_height + metrics_.line_gap;
-    }
-
-    QRectF place_box(const QString& word)
-    {
-        const double w = metrics_.width(word);
-        if (line_full_ || x_ + w > cloze_right)
-            new_line();
-        const QRectF box(x_ + 1, y_, w + 1, metrics_.line_height);
-        x_ += 1 + w;
-        return box;
-    }
-
-    void place_token(const QString& token, ClozeLayout& layout)
-    {
-        if (!token.contains(u'\n') && !token.contains(u'\r')) {
-            place_piece(token, layout);
-            return;
-        }
-        const QStringList lines = QString(token).remove(u'\r').split(u'\n');
-        for (qsizetype n = 0; n < lines.size(); ++n) {
-            if (n > 0)
-                new_line();
-            place_piece(lines.at(n), layout);
-        }
-    }
-
-    // One line's part of a token.
-    void place_piece(const QString& piece, ClozeLayout& layout)
-    {
-        if (piece.isEmpty())
-            return;
-        if (line_full_)
-            new_line();
-        const double w = metrics_.width(piece);
-        if (w > 10 && x_ + w > cloze_right) {
-            // Punctuation ends the line it follows, so no line starts with " !" or " :";
-            // what comes after it (an opening guillemet) starts the next line.
-            const qsizetype end = end_of_closing_marks(piece);
-            if (end > 0) {
-                draw(piece.left(end), layout);
-                qsizetype from = end;
-                while (from < piece.size() && piece.at(from) == u' ')
-                    ++from;
-                // The line is over: what follows starts the next one.
-                line_full_ = true;
-                if (from < piece.size()) {
-                    new_line();
-                    draw(piece.mid(from), layout);
-                }
-                return;
-            }
-            new_line();
-        }
-        draw(piece, layout);
-    }
-
-    void draw(const QString& text, ClozeLayout& layout)
-    {
-        layout.texts.append({QPointF(x_, y_), text});
-        x_ += metrics_.width(text);
-    }
-
-    // The length of piece up to its last closing mark, or 0 when it has none.
-    static qsizetype end_of_closing_marks(const QString& piece)
-    {
-        static const QString marks = u",;.:!?»)"_s;
-        for (qsizetype i = piece.size(); i > 0; --i) {
-            if (marks.contains(piece.at(i - 1)))
-                return i;
-        }
-        return 0;
-    }
-
-    double bottom() const { return y_ + metrics_.line_height; }
-
-private:
-    const ClozeMetrics& metrics_;
-    double x_ = cloze_left;
-    double y_ = 0;
-    bool line_full_ = false;
-};
-
-} // namespace
-
-ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
-    const ClozeMetrics& metrics)
+BoxedText lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
+    const BoxLayoutMetrics& metrics)
 {
-    ClozeLayout layout;
-    layout.boxes.resize(choice.boxes.size());
-    LayoutPass pass(metrics);
-    const qsizetype end = std::min(token_count, tokens.count());
-    qsizetype next_box = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        while (next_box < choice.boxes.size() && choice.boxes.at(next_box).covers_word
-            && choice.boxes.at(next_box).token_index < i)
-            ++next_box;
-        if (next_box < choice.boxes.size() && choice.boxes.at(next_box).covers_word
-            && choice.boxes.at(next_box).token_index == i) {
-            layout.boxes[next_box] = pass.place_box(tokens.at(i));
-            ++next_box;
-            continue;
-        }
-        // The text is drawn as it was written: "l'école", not "l' école".
-        pass.place_token(written_token(tokens, i), layout);
+    // The boxes that cover a word come first, at increasing indices; they are the ones
+    // placed, and every later box keeps an empty rectangle.
+    QList<qsizetype> covered;
+    for (const ClozeBox& box : choice.boxes) {
+        if (!box.covers_word)
+            break;
+        covered.append(box.token_index);
     }
-
-    layout.height = pass.bottom();
+    BoxedText layout = lay_out_with_boxes(tokens, token_count, covered, metrics);
+    layout.boxes.resize(choice.boxes.size());
     return layout;
 }
 

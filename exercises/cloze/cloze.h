@@ -4,19 +4,17 @@
 // verdicts, the two tutor hints and what the run folds into the pupil's record. The
 // window (ui/newclosure.h) turns events into these calls and draws what they say.
 
+#include "exercises/frame/box_layout.h"
 #include "exercises/frame/exercise_rules.h"
 #include "platform/random.h"
 #include "pupils/pupil_record.h"
 #include "text/token_list.h"
 
 #include <QList>
-#include <QPointF>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace dorvel {
@@ -59,36 +57,11 @@ struct ClozeChoice {
 ClozeChoice choose_cloze_words(const TokenList& tokens, qsizetype token_count,
     const QString& first_token_kind, int slot_last, Random& random);
 
-// Widths are measured by the window's font, in points.
-struct ClozeMetrics {
-    std::function<double(const QString&)> width;
-    double line_height = 0; // text height of one line
-    double line_gap = 0;    // added between lines
-};
-
-struct PlacedText {
-    QPointF position; // top-left corner, points
-    QString text;     // one line, without line breaks
-};
-
-struct ClozeLayout {
-    QList<PlacedText> texts;
-    QList<QRectF> boxes; // one per box of the choice, points
-    double height = 0;   // bottom of the last line
-};
-
-inline constexpr double cloze_left = 6;
-inline constexpr double cloze_right = 456;
-
-// Lays the text out from (6, 0) with a right limit of 456 points, leaving a box in place
-// of each covered word. A token wider than 10 points that would pass the limit starts a
-// new line, except that its punctuation stays at the end of the line it follows (the rest
-// of it, an opening guillemet, starts the next line); a line feed inside a token starts a
-// new line too. The space that stands for an
-// elision apostrophe after "l'", "qu'"... is not drawn. A box that covers no word gets no
-// place (an empty rectangle): it is never shown.
-ClozeLayout lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
-    const ClozeMetrics& metrics);
+// Lays the text out with the frame's one layout pass (exercises/frame/box_layout.h),
+// leaving a box in place of each covered word; boxes holds one rectangle per box of the
+// choice. A box that covers no word gets no place (an empty rectangle): it is never shown.
+BoxedText lay_out_cloze(const TokenList& tokens, qsizetype token_count, const ClozeChoice& choice,
+    const BoxLayoutMetrics& metrics);
 
 // What the pupil may type into the current box, and how the answers go.
 class ClozeRun {

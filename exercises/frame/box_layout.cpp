@@ -123,14 +123,8 @@ BoxedText lay_out_with_boxes(const TokenList& tokens, qsizetype token_count,
             ++next_box;
             continue;
         }
-        // The space the token list puts after an elided word ("l'" of "l'école") stands
-        // for its apostrophe: the text is drawn as it was written.
-        const QString& token = tokens.at(i);
-        if (i > 0 && !tokens.is_word(i) && tokens.at(i - 1).endsWith(u'\'')
-            && token.startsWith(u' '))
-            pass.place_token(token.mid(1), layout);
-        else
-            pass.place_token(token, layout);
+        // The text is drawn as it was written: "l'école", not "l' école".
+        pass.place_token(written_token(tokens, i), layout);
     }
     layout.height = pass.bottom();
     return layout;

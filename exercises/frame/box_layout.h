@@ -1,10 +1,11 @@
 #pragma once
 // The text drawn on an exercise window in points, with answer boxes in place of some of its
-// tokens: the layout the tool words and the error hunt share. The drawing starts at (6, 0)
-// with a right limit of 456 points; a covered token that would pass the limit starts a new
-// line and leaves a box one point wider than itself; any other token wider than 10 points
-// that would pass it starts a new line, except that its punctuation stays at the end of the
-// line it follows; a line feed inside a token starts a new line. The space that stands for
+// tokens: the one layout pass of the cloze, the tool words and the error hunt. The drawing
+// starts at (6, 0) with a right limit of 456 points; a covered token that would pass the
+// limit starts a new line and leaves a box one point wider than itself; any other token
+// wider than 10 points that would pass it starts a new line, except that its punctuation
+// stays at the end of the line it follows (the rest of it, an opening guillemet, starts
+// the next line); a line feed inside a token starts a new line. The space that stands for
 // an elision apostrophe after "l'", "qu'"... is not drawn.
 
 #include "text/token_list.h"

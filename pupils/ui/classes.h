@@ -2,7 +2,8 @@
 // classes: the quick group chooser of the strip. A click on a group makes it current;
 // "Annuler" keeps the group.
 
-#include <QDialog>
+#include "pupils/ui/quick_chooser.h"
+
 #include <QStringList>
 
 class QLabel;
@@ -12,19 +13,17 @@ namespace dorvel {
 
 class GroupDesk;
 
-class classes : public QDialog {
+class classes : public QuickChooser {
     Q_OBJECT
 
 public:
     classes(GroupDesk& desk, const QStringList& group_files, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void choose(const QModelIndex& index) override;
+    void cancel() override;
 
 private:
-    void on_chosen(const QModelIndex& index);
-    void on_cancel();
-
     GroupDesk& desk_;
     QListView* fichier1_ = nullptr;
     QLabel* etiquette1_ = nullptr;

@@ -145,7 +145,7 @@ TEST(ClozeChoice, AShortTextCoversOneWordButKeepsItsFiveBoxes)
 }
 
 // Every character is 5 points wide; lines are 16 points high.
-ClozeMetrics fixed_metrics(double gap = 2)
+BoxLayoutMetrics fixed_metrics(double gap = 2)
 {
     return {[](const QString& s) { return 5.0 * s.size(); }, 16, gap};
 }
@@ -155,8 +155,7 @@ TEST(ClozeLayout, BoxesTakeThePlaceOfTheirWordsAndLinesWrapAtTheRightLimit)
     // 40 words of 2 or 3 letters: "m0 m1 ... m39."
     const Text t = cut(numbered_words(40));
     const ClozeChoice choice = choose(t, 4, 0.0); // boxes on tokens 0, 6, 12, 18, 24
-    const ClozeLayout layout
-        = lay_out_cloze(t.tokens, t.counts.token_count, choice, fixed_metrics());
+    const BoxedText layout = lay_out_cloze(t.tokens, t.counts.token_count, choice, fixed_metrics());
     ASSERT_EQ(layout.boxes.size(), 5);
     // Box 0 at the start: left x + 1, width of "m0" + 1.
     EXPECT_EQ(layout.boxes.at(0), QRectF(7, 0, 11, 16));
@@ -164,16 +163,16 @@ TEST(ClozeLayout, BoxesTakeThePlaceOfTheirWordsAndLinesWrapAtTheRightLimit)
     EXPECT_EQ(layout.texts.at(0).position, QPointF(17, 0));
     EXPECT_EQ(layout.texts.at(0).text, u" "_s);
     for (const QRectF& box : layout.boxes)
-        EXPECT_LE(box.right(), cloze_right + 1);
-    for (const PlacedText& p : layout.texts) {
+        EXPECT_LE(box.right(), box_layout_right + 1);
+    for (const DrawnText& p : layout.texts) {
         // Only tokens of 10 points or less (a space) may pass the limit.
         if (5 * p.text.size() > 10) {
-            EXPECT_LE(p.position.x() + 5 * p.text.size(), cloze_right);
+            EXPECT_LE(p.position.x() + 5 * p.text.size(), box_layout_right);
         }
         EXPECT_EQ(std::fmod(p.position.y(), 18.0), 0.0) << "lines 16 + 2 points apart";
     }
     // Nothing is drawn where a covered word stands (m0, m3, m6, m9, m12).
-    for (const PlacedText& p : layout.texts) {
+    for (const DrawnText& p : layout.texts) {
         for (const ClozeBox& box : choice.boxes)
             EXPECT_NE(p.text, box.word);
     }
@@ -185,10 +184,9 @@ TEST(ClozeLayout, LineFeedsStartNewLinesAndWideTokensWrap)
     const Text t = cut(u"Un chat.\r\n\r\nIl dort."_s);
     ClozeChoice none;
     none.slot_last = -1;
-    const ClozeLayout layout
-        = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics(0));
+    const BoxedText layout = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics(0));
     QStringList lines;
-    for (const PlacedText& p : layout.texts)
+    for (const DrawnText& p : layout.texts)
         lines.append(QString::number(p.position.y()) + u":"_s + QString::number(p.position.x())
             + u":"_s + p.text);
     EXPECT_EQ(lines,
@@ -217,11 +215,11 @@ TEST(ClozeLayout, PunctuationStaysAtTheEndOfItsLine)
         const Text t = cut(words + c.separator + u"Le jeu."_s);
         ClozeChoice none;
         none.slot_last = -1;
-        const ClozeLayout layout
+        const BoxedText layout
             = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics(0));
         QStringList first_line;
         QString second_line;
-        for (const PlacedText& p : layout.texts) {
+        for (const DrawnText& p : layout.texts) {
             if (p.position.y() == 0 && p.position.x() >= 446)
                 first_line.append(p.text);
             else if (p.position.y() == 16 && second_line.isEmpty())
@@ -241,26 +239,25 @@ TEST(ClozeLayout, ElidedWordsAreDrawnAsWritten)
     ASSERT_EQ(t.tokens.at(7), u" "_s);
     ClozeChoice none;
     none.slot_last = -1;
-    const ClozeLayout layout = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics());
+    const BoxedText layout = lay_out_cloze(t.tokens, t.counts.token_count, none, fixed_metrics());
     QString drawn;
-    for (const PlacedText& p : layout.texts)
+    for (const DrawnText& p : layout.texts)
         drawn += p.text;
     EXPECT_EQ(drawn, text);
-    EXPECT_EQ(layout.texts.last().position.x(), cloze_left + 5 * (text.size() - 1));
+    EXPECT_EQ(layout.texts.last().position.x(), box_layout_left + 5 * (text.size() - 1));
 }
 
 TEST(ClozeLayout, BoxesWithoutAWordGetNoPlace)
 {
     const Text t = cut(numbered_words(10, true));
     const ClozeChoice choice = choose(t, 9, 0.9999);
-    const ClozeLayout layout
-        = lay_out_cloze(t.tokens, t.counts.token_count, choice, fixed_metrics());
+    const BoxedText layout = lay_out_cloze(t.tokens, t.counts.token_count, choice, fixed_metrics());
     for (int k = 0; k < 6; ++k)
         EXPECT_FALSE(layout.boxes.at(k).isEmpty());
     for (int k = 6; k < 10; ++k)
         EXPECT_TRUE(layout.boxes.at(k).isEmpty());
     double text_bottom = 0;
-    for (const PlacedText& p : layout.texts)
+    for (const DrawnText& p : layout.texts)
         text_bottom = std::max(text_bottom, p.position.y() + 16);
     EXPECT_EQ(layout.height, text_bottom) << "no line of spare boxes below the text";
 }

@@ -5,36 +5,27 @@
 #include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 #include "exercises/frame/answer_check.h"
+#include "exercises/frame/ui/answer_boxes.h"
+#include "exercises/frame/ui/text_canvas.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "platform/numbers.h"
 #include "pupils/result_slots.h"
-#include "text/text_display.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
 namespace {
-
-// Room above the first line of the drawn text, in pixels.
-constexpr int top_margin = 6;
-// The light grey of a box waiting for its answer.
-const QColor box_grey {0xE0, 0xE0, 0xE0};
 
 ExerciseFrame::Setup cloze_setup()
 {
@@ -53,14 +44,14 @@ ExerciseFrame::Setup cloze_setup()
 
 // The drawn text as a screen reader reads it: the pieces in reading order, each covered
 // word as the name of its box.
-QString spoken_cloze(const ClozeLayout& layout)
+QString spoken_cloze(const BoxedText& layout)
 {
     struct Piece {
         QPointF at;
         QString text;
     };
     QList<Piece> pieces;
-    for (const PlacedText& t : layout.texts)
+    for (const DrawnText& t : layout.texts)
         pieces.append({t.position, t.text});
     for (qsizetype k = 0; k < layout.boxes.size(); ++k)
         pieces.append(
@@ -80,84 +71,7 @@ QString spoken_cloze(const ClozeLayout& layout)
     return out;
 }
 
-void paint_box(QLabel* box, const QColor& background, const QColor& text, const QFont& font)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, text);
-    box->setPalette(p);
-    box->setFont(font);
-}
-
 } // namespace
-
-ClozeCanvas::ClozeCanvas(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(u"dessin"_s);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, palette_colour(15));
-    setPalette(white);
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
-}
-
-void ClozeCanvas::set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels)
-{
-    font_ = font;
-    texts_ = std::move(texts);
-    scale_ = points_to_pixels;
-    update();
-}
-
-void ClozeCanvas::clear_drawing()
-{
-    texts_.clear();
-    update();
-}
-
-void ClozeCanvas::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setFont(font_);
-    p.setPen(palette_colour(0));
-    const QFontMetricsF metrics(font_, this);
-    if (const int lit = lit_line(); lit >= 0) {
-        const double top = texts_.at(lit).position.y() * scale_ + top_margin;
-        p.fillRect(QRectF(0, top - 2, width(), metrics.height() + 4), reading_ruler_colour());
-    }
-    for (const PlacedText& t : std::as_const(texts_)) {
-        const QPointF at(t.position.x() * scale_, t.position.y() * scale_ + top_margin);
-        p.drawText(at + QPointF(0, metrics.ascent()), t.text);
-    }
-}
-
-int ClozeCanvas::lit_line() const
-{
-    QList<double> tops;
-    for (const PlacedText& t : texts_)
-        tops.append(t.position.y() * scale_ + top_margin);
-    return ruler_line(tops, QFontMetricsF(font_, this).height(), pointer_y_);
-}
-
-void ClozeCanvas::mouseMoveEvent(QMouseEvent* event)
-{
-    const int y = static_cast<int>(event->position().y());
-    if (y != pointer_y_) {
-        pointer_y_ = y;
-        if (reading_display().ruler)
-            update();
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void ClozeCanvas::leaveEvent(QEvent* event)
-{
-    pointer_y_ = -1;
-    update();
-    QWidget::leaveEvent(event);
-}
 
 newclosure::newclosure(AppContext& context, MainWindowHost& host)
     : ExerciseFrame(context, host, cloze_setup())
@@ -167,41 +81,15 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
 
     host.set_tutor_on(cloze_tutor_wanted(s.pupil));
 
-    texte1_ = new QPlainTextEdit(this);
-
-    attach_reading_ruler(*texte1_);
-    texte1_->setObjectName(u"Texte1"_s);
-    texte1_->setAccessibleName(u"Texte à lire"_s);
-    texte1_->setFrameShape(QFrame::NoFrame);
-    texte1_->setReadOnly(true);
-    texte1_->setFont(text_font());
-    texte1_->setPlainText(display_form(host.display_text()));
-    texte1_->viewport()->setCursor(Qt::ArrowCursor);
-    protect_text_box(texte1_);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(u"defilement"_s);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    canvas_ = new ClozeCanvas;
-    canvas_->setAccessibleName(u"Texte à compléter"_s);
-    scroll_->setWidget(canvas_);
-    scroll_->setWidgetResizable(false);
-    scroll_->viewport()->setAutoFillBackground(true);
-    scroll_->viewport()->setPalette(canvas_->palette());
-    scroll_->hide();
+    texte1_ = add_reading_text(*this, host.display_text());
+    boxes_ = std::make_unique<AnswerBoxes>(this, cloze_max_boxes, u"réponse "_s, text_font());
+    boxes_->canvas()->setAccessibleName(u"Texte à compléter"_s);
 
     commencer_ = add_start_button([this]() { start(); });
 
-    commande2_ = new QPushButton(text(Str::mot_suivant), this);
-    commande2_->setObjectName(u"Commande2"_s);
-    commande2_->setFocusPolicy(Qt::NoFocus);
-    commande2_->setDefault(true);
+    commande2_ = add_next_word_button(*this, [this]() { next_word(); });
     commande2_->setAccessibleDescription(u"Entrée ou Tab"_s);
-    commande2_->hide();
     guard_against_double_click(commande2_);
-    connect(commande2_, &QPushButton::clicked, this, &newclosure::next_word);
 
     commande1_ = add_end_button(u"commande1"_s);
     // "Fin" moves when the band grows at the start: a double click on "Commencer" must not
@@ -214,17 +102,6 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
     score_caption_->setFont(arial(10));
     score_ = framed_digits(this, u"newclosure_sc"_s);
 
-    for (int k = 0; k < cloze_max_boxes; ++k) {
-        auto* box = new QLabel(canvas_);
-        box->setObjectName(u"Etiquette1"_s + QString::number(k));
-        box->setAccessibleName(u"réponse "_s + QString::number(k + 1));
-        box->setAlignment(Qt::AlignCenter);
-        box->setAutoFillBackground(true);
-        paint_box(box, box_grey, palette_colour(0), text_font());
-        box->hide();
-        boxes_.append(box);
-    }
-
     connect(accent_keyboard(), &AccentKeyboard::key_clicked, this, &newclosure::type_accent);
 
     s.exercise_score = 0;
@@ -234,9 +111,14 @@ newclosure::newclosure(AppContext& context, MainWindowHost& host)
 
 newclosure::~newclosure() = default;
 
+QLabel* newclosure::box(int index) const
+{
+    return boxes_->box(index);
+}
+
 QPoint newclosure::canvas_origin() const
 {
-    return canvas_->mapTo(this, QPoint(0, top_margin));
+    return boxes_->canvas()->mapTo(this, QPoint(0, TextCanvas::top_margin));
 }
 
 void newclosure::place_controls()
@@ -249,8 +131,7 @@ void newclosure::place_controls()
     texte1_->setGeometry(8, 2, std::max(0, w - 16), std::max(0, band_top - 4));
     if (reading)
         fit_text_box(texte1_);
-    scroll_->setGeometry(0, 0, w, std::max(0, band_top));
-    canvas_->resize(std::max(scroll_->viewport()->width(), canvas_->width()), canvas_->height());
+    boxes_->place(QRect(0, 0, w, std::max(0, band_top)));
 
     // Two rows in the band: the counts above, the accent keys and the buttons below (the
     // frame keeps the keys at the bottom left).
@@ -320,44 +201,18 @@ void newclosure::start()
         s.pick_step = saturate_i16(choice.pick_step);
 
         const QFont font = text_font();
-        const QFontMetricsF metrics(font, canvas_);
-        scale_ = canvas_->logicalDpiY() / 72.0;
-        const double scale = scale_;
-        const ClozeMetrics in_points {
-            [&metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-            metrics.height() / scale,
-            exercise_line_gap(text_size())
-                + (reading_line_spacing(metrics) - metrics.lineSpacing()) / scale};
-        layout_ = lay_out_cloze(s.tokens, s.token_count, choice, in_points);
-        canvas_->set_drawing(font, layout_.texts, scale_);
-        canvas_->setAccessibleDescription(spoken_cloze(layout_));
-        canvas_->resize(std::max(scroll_->viewport()->width(),
-                            static_cast<int>((cloze_right + cloze_left) * scale_) + 8),
-            static_cast<int>(layout_.height * scale_) + 2 * top_margin);
-        for (int k = 0; k < boxes_.size(); ++k) {
-            QLabel* box = boxes_.at(k);
-            // A box that covers no word (a very short text) is not answered: never shown.
-            if (k >= run_->answered_boxes()) {
-                box->hide();
-                continue;
-            }
-            const QRectF r = layout_.boxes.at(k);
-            box->setGeometry(QRect(QPoint(static_cast<int>(r.left() * scale_),
-                                       static_cast<int>(r.top() * scale_) + top_margin),
-                QSize(box_width(k), static_cast<int>(std::ceil(r.height() * scale_)))));
-            box->setText(QString());
-            paint_box(box, box_grey, palette_colour(0), font);
-        }
-        scroll_->show();
-        scroll_->lower();
+        layout_ = lay_out_cloze(s.tokens, s.token_count, choice,
+            box_layout_metrics(font, boxes_->canvas(), exercise_line_gap(text_size())));
+        // A box that covers no word (a very short text) is not answered: never shown.
+        boxes_->draw(font, layout_, run_->answered_boxes());
+        boxes_->canvas()->setAccessibleDescription(spoken_cloze(layout_));
         if (QLabel* band = this->band())
             band->lower();
     }
     commencer_->hide();
     start_exercise();
     place_controls();
-    for (int k = 0; k < run_->answered_boxes(); ++k)
-        boxes_.at(k)->show();
+    boxes_->show_used(run_->answered_boxes());
     show_current_box();
     commande2_->show();
     setFocus();
@@ -466,7 +321,8 @@ void newclosure::offer_hint(ClozeRun::Next hint_kind)
         hint.message = text(Str::encore_trompe_trois_mots);
         hint.height_twips = cloze_second_hint_height_twips;
     }
-    const double box_top_points = boxes_.at(slot)->mapTo(this, QPoint(0, 0)).y() / scale_;
+    const double box_top_points
+        = box(slot)->mapTo(this, QPoint(0, 0)).y() / boxes_->canvas()->scale();
     hint.top_twips = cloze_hint_top_twips(box_top_points);
     const QString word = offer_word_list(
         context(), hint, this, [this](QDialog& dialog) { return exec_modal(dialog); });
@@ -474,18 +330,17 @@ void newclosure::offer_hint(ClozeRun::Next hint_kind)
         return;
     run_->take_hint_word(word);
     refresh_box(slot);
-    take_keys_back();
+    take_keys_back(*this);
 }
 
 void newclosure::close_box(int index)
 {
     ProgramState& s = state();
-    QLabel* box = boxes_.at(index);
     QFont underlined = text_font();
     underlined.setUnderline(true);
     // The mark's colour, in a shade the pupil reads on white (red and olive are too pale).
     const QColor mark = palette_colour(run_->box_mark(index).value_or(MarkColour::red));
-    paint_box(box, palette_colour(15), readable_on(mark, palette_colour(15)), underlined);
+    boxes_->paint(index, palette_colour(15), readable_on(mark, palette_colour(15)), underlined);
     refresh_box(index);
     score_->setText(QString::number(s.exercise_score));
 }
@@ -495,40 +350,12 @@ void newclosure::show_current_box()
     if (run_->complete())
         return;
     const int slot = run_->current_slot();
-    paint_box(boxes_.at(slot), palette_colour(14), palette_colour(0), text_font());
-    refresh_box(slot);
-    scroll_->ensureWidgetVisible(boxes_.at(slot), 0, 20);
-}
-
-void newclosure::take_keys_back()
-{
-    // After a dialog of its own the window takes the keyboard again, so that the pupil
-    // goes on typing without a click.
-    if (QWidget* top = window(); top != nullptr && top != this)
-        top->activateWindow();
-    setFocus();
-}
-
-int newclosure::box_width(int index) const
-{
-    // The layout's box takes one point more than its word, over the start of the separator
-    // drawn after it; on the window it is as wide as the word, so a comma stays visible.
-    const QRectF r = layout_.boxes.value(index);
-    return std::max(6, static_cast<int>(std::ceil((r.width() - 1) * scale_)));
+    boxes_->show_current(slot, run_->box_text(slot), text_font());
 }
 
 void newclosure::refresh_box(int index)
 {
-    QLabel* box = boxes_.at(index);
-    const QString& t = run_->box_text(index);
-    box->setText(t);
-    // A box is as wide as its word; a longer answer (accent keys, a clicked hint) widens it
-    // so that the pupil sees all of it.
-    const int needed
-        = static_cast<int>(std::ceil(QFontMetricsF(box->font(), box).horizontalAdvance(t)));
-    const int natural = box_width(index);
-    box->resize(std::max(natural, needed), box->height());
-    box->raise();
+    boxes_->set_text(index, run_->box_text(index));
 }
 
 void newclosure::finish_run()
@@ -570,9 +397,7 @@ void newclosure::fold_after_verdict()
 
 void newclosure::clear_drawing()
 {
-    canvas_->clear_drawing();
-    for (QLabel* box : std::as_const(boxes_))
-        box->hide();
+    boxes_->clear();
 }
 
 void newclosure::print_clicked()
@@ -583,7 +408,7 @@ void newclosure::print_clicked()
     sheet.header = text(Str::trouve_mots_manquants);
     const ClozeChoice choice = run_->choice();
     print_sheet(sheet, [choice](qsizetype index) { return cloze_sheet_gap(choice, index); });
-    take_keys_back();
+    take_keys_back(*this);
 }
 
 QWidget* open_cloze(AppContext& context, MainWindowHost& host)

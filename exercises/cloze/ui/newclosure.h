@@ -8,42 +8,16 @@
 #include "exercises/cloze/cloze.h"
 #include "exercises/frame/ui/exercise_frame.h"
 
-#include <QList>
-#include <QWidget>
-
 #include <memory>
 #include <optional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 
 namespace dorvel {
 
-// The drawn text of the started exercise, in the window's scrolling area; the answer
-// boxes are its children.
-class ClozeCanvas : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ClozeCanvas(QWidget* parent = nullptr);
-    void set_drawing(const QFont& font, QList<PlacedText> texts, double points_to_pixels);
-    void clear_drawing();
-    // The line the reading ruler lights (an index of the drawing), -1 for none.
-    int lit_line() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    QFont font_;
-    QList<PlacedText> texts_;
-    double scale_ = 1;
-    int pointer_y_ = -1;
-};
+class AnswerBoxes;
 
 class newclosure : public ExerciseFrame {
     Q_OBJECT
@@ -64,9 +38,9 @@ public:
     void next_word();
 
     const ClozeRun* run() const { return run_.get(); }
-    QLabel* box(int index) const { return boxes_.value(index); }
+    QLabel* box(int index) const;
     // The drawn text, in the window's pixels; empty before the start.
-    const ClozeLayout& layout() const { return layout_; }
+    const BoxedText& layout() const { return layout_; }
     QPoint canvas_origin() const;
 
 protected:
@@ -91,24 +65,19 @@ private:
     void finish_run();
     void show_current_box();
     void refresh_box(int index);
-    int box_width(int index) const;
-    void take_keys_back();
 
     std::unique_ptr<ClozeRun> run_;
-    ClozeLayout layout_;
-    double scale_ = 4.0 / 3.0;
+    BoxedText layout_;
     std::int32_t run_seconds_ = 0; // the clock's reading when the last box closed
     std::int32_t speed_sample_ = 0;
 
     QPlainTextEdit* texte1_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    ClozeCanvas* canvas_ = nullptr;
+    std::unique_ptr<AnswerBoxes> boxes_;
     QPushButton* commencer_ = nullptr;
     QPushButton* commande2_ = nullptr;
     QPushButton* commande1_ = nullptr;
     QLabel* score_ = nullptr;
     QLabel* score_caption_ = nullptr;
-    QList<QLabel*> boxes_;
 };
 
 // Opens the cloze as a child of the frame's MDI area; the registry's opener of exercise 1.

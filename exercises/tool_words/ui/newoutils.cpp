@@ -2,31 +2,26 @@
 
 #include "core/ui/reading_font.h"
 #include "exercises/frame/answer_check.h"
+#include "exercises/frame/ui/answer_boxes.h"
 #include "exercises/frame/ui/text_canvas.h"
 #include "formats/tool_word_list_file.h"
 #include "platform/numbers.h"
 #include "platform/ui/wait_cursor.h"
 #include "pupils/result_slots.h"
-#include "text/text_display.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 
 namespace {
-
-const QColor box_grey {0xE0, 0xE0, 0xE0};
 
 ExerciseFrame::Setup tool_words_setup()
 {
@@ -43,15 +38,6 @@ ExerciseFrame::Setup tool_words_setup()
     return s;
 }
 
-void paint_box(QLabel* box, const QColor& background, const QColor& text, const QFont& font)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, text);
-    box->setPalette(p);
-    box->setFont(font);
-}
-
 } // namespace
 
 newoutils::newoutils(AppContext& context, MainWindowHost& host)
@@ -59,29 +45,9 @@ newoutils::newoutils(AppContext& context, MainWindowHost& host)
 {
     setFocusPolicy(Qt::StrongFocus);
 
-    texte1_ = new QPlainTextEdit(this);
-
-    attach_reading_ruler(*texte1_);
-    texte1_->setObjectName(u"Texte1"_s);
-    texte1_->setAccessibleName(u"Texte à lire"_s);
-    texte1_->setFrameShape(QFrame::NoFrame);
-    texte1_->setReadOnly(true);
-    texte1_->setFont(text_font());
-    texte1_->setPlainText(display_form(host.display_text()));
-    texte1_->viewport()->setCursor(Qt::ArrowCursor);
-    protect_text_box(texte1_);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(u"defilement"_s);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    canvas_ = new TextCanvas;
-    scroll_->setWidget(canvas_);
-    scroll_->setWidgetResizable(false);
-    scroll_->viewport()->setAutoFillBackground(true);
-    scroll_->viewport()->setPalette(canvas_->palette());
-    scroll_->hide();
+    texte1_ = add_reading_text(*this, host.display_text());
+    boxes_
+        = std::make_unique<AnswerBoxes>(this, tool_word_max_boxes, u"Case réponse "_s, text_font());
 
     liste_ = new QComboBox(this);
     liste_->setObjectName(u"ListeModif1"_s);
@@ -94,13 +60,7 @@ newoutils::newoutils(AppContext& context, MainWindowHost& host)
 
     commencer_ = add_start_button([this]() { start(); });
 
-    commande2_ = new QPushButton(text(Str::mot_suivant), this);
-    commande2_->setObjectName(u"Commande2"_s);
-    commande2_->setAccessibleName(text(Str::mot_suivant));
-    commande2_->setFocusPolicy(Qt::NoFocus);
-    commande2_->setDefault(true);
-    commande2_->hide();
-    connect(commande2_, &QPushButton::clicked, this, &newoutils::next_word);
+    commande2_ = add_next_word_button(*this, [this]() { next_word(); });
 
     commande1_ = add_end_button(u"Commande1"_s);
 
@@ -108,17 +68,6 @@ newoutils::newoutils(AppContext& context, MainWindowHost& host)
     score_caption_->setObjectName(u"Etiquette5"_s);
     score_ = framed_digits(this, u"newoutils_sc"_s);
     score_->setAccessibleName(u"Nombre de réponses exactes"_s);
-
-    for (int k = 0; k < tool_word_max_boxes; ++k) {
-        auto* box = new QLabel(canvas_);
-        box->setObjectName(u"Etiquette1"_s + QString::number(k));
-        box->setAccessibleName(u"Case réponse "_s + QString::number(k + 1));
-        box->setAlignment(Qt::AlignCenter);
-        box->setAutoFillBackground(true);
-        paint_box(box, box_grey, palette_colour(0), text_font());
-        box->hide();
-        boxes_.append(box);
-    }
 
     connect(accent_keyboard(), &AccentKeyboard::key_clicked, this, &newoutils::type_accent);
     choose(0);
@@ -130,6 +79,11 @@ newoutils::newoutils(AppContext& context, MainWindowHost& host)
 }
 
 newoutils::~newoutils() = default;
+
+QLabel* newoutils::box(int index) const
+{
+    return boxes_->box(index);
+}
 
 QString newoutils::list_file_text(int n)
 {
@@ -172,8 +126,7 @@ void newoutils::place_controls()
     const int band_top = place_band(band_height);
     texte1_->setGeometry(8, TextCanvas::top_margin, std::max(0, w - 16),
         std::max(0, band_top - 2 * TextCanvas::top_margin));
-    scroll_->setGeometry(0, 0, w, std::max(0, band_top));
-    canvas_->resize(std::max(scroll_->viewport()->width(), canvas_->width()), canvas_->height());
+    boxes_->place(QRect(0, 0, w, std::max(0, band_top)));
 
     // Two rows in the band: the counts and the choice of words above, the accent keys and
     // the buttons below.
@@ -231,33 +184,16 @@ void newoutils::start()
         set_text_size(exercise_text_size(host().display_text().size()));
         const QFont font = text_font();
         layout_ = lay_out_with_boxes(s.tokens, s.token_count, covered_,
-            box_layout_metrics(font, canvas_, exercise_line_gap(text_size())));
-        const double scale = canvas_->logicalDpiY() / 72.0;
-        canvas_->set_drawing(font, layout_.texts, scale);
-        canvas_->resize(std::max(scroll_->viewport()->width(),
-                            static_cast<int>((box_layout_right + box_layout_left) * scale) + 8),
-            static_cast<int>(layout_.height * scale) + 2 * TextCanvas::top_margin);
+            box_layout_metrics(font, boxes_->canvas(), exercise_line_gap(text_size())));
         typed_ = QStringList(covered_.size());
-        for (int k = 0; k < boxes_.size(); ++k) {
-            QLabel* box = boxes_.at(k);
-            if (k >= covered_.size()) {
-                box->hide();
-                continue;
-            }
-            box->setGeometry(canvas_->to_pixels(layout_.boxes.at(k)));
-            box->setText(QString());
-            paint_box(box, box_grey, palette_colour(0), font);
-        }
-        scroll_->show();
-        scroll_->lower();
+        boxes_->draw(font, layout_, covered_.size());
         if (QLabel* band = this->band())
             band->lower();
     }
     liste_->hide();
     commencer_->hide();
     start_exercise();
-    for (int k = 0; k < covered_.size(); ++k)
-        boxes_.at(k)->show();
+    boxes_->show_used(covered_.size());
     show_current_box();
     commande2_->show();
     setFocus();
@@ -309,7 +245,7 @@ void newoutils::next_word()
     typed_[slot] = s.tokens.at(index);
     QFont font = text_font();
     font.setBold(liste_->currentIndex() == static_cast<int>(ToolWordChoice::punctuation));
-    paint_box(boxes_.at(slot), palette_colour(15), palette_colour(mark), font);
+    boxes_->paint(slot, palette_colour(15), palette_colour(mark), font);
     refresh_box(slot);
     ++current_slot_;
     score_->setText(QString::number(s.exercise_score));
@@ -321,21 +257,12 @@ void newoutils::next_word()
 
 void newoutils::show_current_box()
 {
-    paint_box(boxes_.at(current_slot_), palette_colour(14), palette_colour(0), text_font());
-    refresh_box(current_slot_);
-    scroll_->ensureWidgetVisible(boxes_.at(current_slot_), 0, 20);
+    boxes_->show_current(current_slot_, typed_.at(current_slot_), text_font());
 }
 
 void newoutils::refresh_box(int index)
 {
-    QLabel* box = boxes_.at(index);
-    const QString& t = typed_.at(index);
-    box->setText(t);
-    const int needed
-        = static_cast<int>(std::ceil(QFontMetricsF(box->font(), box).horizontalAdvance(t)));
-    const int natural = canvas_->to_pixels(layout_.boxes.value(index)).width();
-    box->resize(std::max(natural, needed), box->height());
-    box->raise();
+    boxes_->set_text(index, typed_.at(index));
 }
 
 void newoutils::finish_run()
@@ -348,13 +275,6 @@ void newoutils::finish_run()
     s.exercise_score = saturate_i16(tool_words_score(right, static_cast<int>(covered_.size())));
     speed_sample_ = tool_words_speed_sample(s.token_count, run_seconds_);
     fold_tool_words_result(s.pupil, s.exercise_score, speed_sample_, s.exercises_done);
-}
-
-void newoutils::take_keys_back()
-{
-    if (QWidget* top = window(); top != nullptr && top != this)
-        top->activateWindow();
-    setFocus();
 }
 
 void newoutils::fold_results()
@@ -383,9 +303,7 @@ void newoutils::fold_after_verdict()
 
 void newoutils::clear_drawing()
 {
-    canvas_->clear_drawing();
-    for (QLabel* box : std::as_const(boxes_))
-        box->hide();
+    boxes_->clear();
 }
 
 void newoutils::print_clicked()
@@ -401,7 +319,7 @@ void newoutils::print_clicked()
             return std::nullopt;
         return QString(tokens.at(index).size(), u'_');
     });
-    take_keys_back();
+    take_keys_back(*this);
 }
 
 QWidget* open_tool_words(AppContext& context, MainWindowHost& host)

@@ -14,17 +14,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 
 namespace dorvel {
 
-class TextCanvas;
+class AnswerBoxes;
 
 class newoutils : public ExerciseFrame {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     const QList<qsizetype>& covered() const { return covered_; }
     int current_slot() const { return current_slot_; }
     bool complete() const { return !covered_.isEmpty() && current_slot_ >= covered_.size(); }
-    QLabel* box(int index) const { return boxes_.value(index); }
+    QLabel* box(int index) const;
     const BoxedText& layout() const { return layout_; }
 
 protected:
@@ -70,7 +70,6 @@ private:
     void show_current_box();
     void refresh_box(int index);
     void finish_run();
-    void take_keys_back();
 
     QString list_;
     QList<qsizetype> covered_;
@@ -82,14 +81,12 @@ private:
 
     QPlainTextEdit* texte1_ = nullptr;
     QComboBox* liste_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    TextCanvas* canvas_ = nullptr;
+    std::unique_ptr<AnswerBoxes> boxes_;
     QPushButton* commencer_ = nullptr;
     QPushButton* commande2_ = nullptr;
     QPushButton* commande1_ = nullptr;
     QLabel* score_ = nullptr;
     QLabel* score_caption_ = nullptr;
-    QList<QLabel*> boxes_;
 };
 
 // Opens the tool words as a child of the frame's MDI area; the opener of exercise 3.

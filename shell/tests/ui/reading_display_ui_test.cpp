@@ -342,6 +342,8 @@ std::vector<WindowCase> every_window()
             [as](T& t) { return modal([&]() { as(t).item(u"resul"_s)->trigger(); }); }},
         {u"eleves"_s,
             [as](T& t) { return modal([&]() { Q_EMIT as(t).main().pupil_list_requested(); }); }},
+        {u"classes"_s,
+            [as](T& t) { return modal([&]() { Q_EMIT as(t).main().group_list_requested(); }); }},
         {u"aide_exo"_s,
             [as](T& t) {
                 AppContext ctx = as(t).context();

@@ -7,6 +7,7 @@
 #include "core/ui/reading_font.h"
 #include "core/ui/window_look.h"
 
+#include "exercises/frame/ui/text_canvas.h"
 #include "exercises/hints/ui/aide_exo.h"
 #include "pupils/result_slots.h"
 #include "testsupport/layout_check.h"
@@ -638,7 +639,7 @@ TEST_F(ClozeWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
 TEST_F(ClozeWindow, TheReadingRulerLightsTheDrawnLineUnderThePointerOnlyWhileChosen)
 {
     open_and_start();
-    auto* canvas = window->findChild<ClozeCanvas*>();
+    auto* canvas = window->findChild<TextCanvas*>();
     ASSERT_NE(canvas, nullptr);
     const auto move_to = [canvas](int y) {
         const QPointF at(20, y);

@@ -4,6 +4,7 @@
 #include "exercises/tool_words/ui/newoutils.h"
 
 #include "pupils/result_slots.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
 
@@ -103,6 +104,21 @@ TEST_F(ToolWordsWindow, ATextWithoutTheChosenKindStaysBeforeTheStart)
     click(u"Commande1"_s);
     settle();
     EXPECT_FALSE(state.results_dirty);
+}
+
+// At the frame's design size and larger: loaded, started, and once every box is answered.
+TEST_F(ToolWordsWindow, NothingOverlapsOrIsCutAtTheDesignSizeAndLarger)
+{
+    load(sample_text(u"volcan.txt"_s));
+    newoutils* w = open();
+    test::expect_sound_layout(w);
+    click(u"commencer"_s);
+    ASSERT_TRUE(w->started());
+    test::expect_sound_layout(w);
+    while (!w->complete())
+        answer(state.tokens.at(w->covered().at(w->current_slot())));
+    EXPECT_EQ(state.exercise_score, 10);
+    test::expect_sound_layout(w);
 }
 
 } // namespace
