@@ -25,6 +25,10 @@ namespace dorvel::authoring {
 
 namespace {
 
+// The height of the band at the top of the start window where the title, the subtitle and
+// the logo are drawn.
+constexpr int band_height = 108;
+
 // One twip is 1/15 of a pixel at 96 dots an inch.
 constexpr int twips(int t)
 {
@@ -57,8 +61,8 @@ intro::intro(const UtilStrings& strings, QWidget* parent)
     setWindowTitle(strings.utilitaire);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(12);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(7);
     struct Row {
         const char* name;
         QString label;
@@ -87,7 +91,7 @@ intro::intro(const UtilStrings& strings, QWidget* parent)
         connect(button, &QPushButton::clicked, this, row.signal);
         auto* label = new QLabel(row.label, this);
         label->setObjectName(u"Label"_s + QString::number(r + 1));
-        label->setFont(arial(12, true));
+        label->setFont(arial(11, true));
         label->setBuddy(button);
         grid->addWidget(button, r, 0);
         grid->addWidget(label, r, 1);
@@ -108,8 +112,9 @@ intro::intro(const UtilStrings& strings, QWidget* parent)
     version->setPalette(red);
 
     auto* outer = new QVBoxLayout(this);
-    // The title, the subtitle and the logo are drawn in the band above the buttons.
-    outer->setContentsMargins(60, 150, 60, 30);
+    // The title, the subtitle and the logo are drawn in the band above the buttons. The
+    // whole window fits the frame at its design size, 634 x 472.
+    outer->setContentsMargins(48, band_height, 36, 24);
     outer->addLayout(grid);
     outer->addStretch(1);
     outer->addWidget(version, 0, Qt::AlignRight);
@@ -125,10 +130,10 @@ void intro::paintEvent(QPaintEvent*)
     sky.setColorAt(1, QColor(255, 252, 235));
     p.fillRect(rect(), sky);
     p.setPen(QPen(QColor(200, 215, 240), 1));
-    for (int y = 140; y < height(); y += 24)
+    for (int y = band_height + 2; y < height(); y += 24)
         p.drawLine(0, y, width(), y);
     p.setPen(QPen(QColor(240, 170, 170), 2));
-    p.drawLine(40, 120, 40, height());
+    p.drawLine(40, band_height - 10, 40, height());
 
     // The frame drawn round the window.
     p.setPen(QPen(QColor(120, 120, 160), 2));

@@ -2,6 +2,7 @@
 #include "pupils/group_results.h"
 
 #include "platform/recording_printer.h"
+#include "pupils/reading_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,46 @@ TEST(GroupResultsPrint, TitleHeadingAndRulesAboveTheList)
     EXPECT_EQ(printer.page_count(), 1);
     for (const PrintedItem& item : printer.items())
         EXPECT_EQ(item.font_size, 12.0);
+}
+
+// The reading profile's two columns go on paper where the page is wide enough for the
+// heading and every line from column 5 (66 characters of heading here); on a narrower page
+// the group results lines are printed as before.
+TEST(GroupResultsPrint, TheProfileColumnsArePrintedWhereThePageIsWideEnough)
+{
+    GroupResultsPrintTexts wide_texts = texts;
+    wide_texts.words_a_minute = u"mots/min"_s;
+    wide_texts.level = u"Niveau"_s;
+    const QList<PupilRecord> records {pupil(u"Zoé"_s, 5400, 80, 23), pupil(u"Léo"_s, 0, 0, 0)};
+    const QStringList lines = group_results_lines(records);
+    const QStringList profile_lines = group_profile_lines(records);
+    const QString narrow_heading = u"     NOM:           mots/heure_Compréhension_Efficacité"_s;
+    struct Case {
+        const char* name;
+        int width;
+        QString heading;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"A4", RecordingPrinter::default_width, narrow_heading + u"_mots/min_Niveau"_s,
+            {u"     Léo                  0       0       0       -         -"_s,
+                u"     Zoé                  5400    80      23      90        CE2"_s}},
+        {"just wide enough", 71, narrow_heading + u"_mots/min_Niveau"_s,
+            {u"     Léo                  0       0       0       -         -"_s,
+                u"     Zoé                  5400    80      23      90        CE2"_s}},
+        {"one character short", 70, narrow_heading,
+            {u"     Léo                  0       0       0"_s,
+                u"     Zoé                  5400    80      23"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrinter printer(c.width, 20);
+        print_group_results(printer, wide_texts, lines, profile_lines);
+        const QStringList page = printer.page_text(1);
+        ASSERT_EQ(page.size(), 7);
+        EXPECT_EQ(page[3], c.heading);
+        EXPECT_EQ(page.mid(5), c.printed);
+    }
 }
 
 // A page of 20 rows holds rows 5..15 of a column (11 lines); the next column is a line's

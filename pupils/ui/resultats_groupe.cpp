@@ -189,8 +189,9 @@ void resultats_groupe::on_print()
         return;
     print_group_results(*job,
         {s[Str::liste_resultats_groupe] + ctx_.state.group_file, s[Str::nom_deux_points],
-            s[Str::mots_par_heure], s[Str::comprehension], s[Str::efficacite]},
-        lines_);
+            s[Str::mots_par_heure], s[Str::comprehension], s[Str::efficacite], u"mots/min"_s,
+            u"Niveau"_s},
+        lines_, shown_lines_);
     if (!job->end_document())
         ctx_.services.prompter.inform(u"L'impression n'a pas pu se faire."_s, Icon::Exclamation);
 }

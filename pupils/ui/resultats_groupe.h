@@ -2,8 +2,9 @@
 // resultats_groupe: the whole group's speed, comprehension and efficiency, one line per
 // pupil of the group file in French order, in a fixed-width font so the columns line up,
 // with the speed in words a minute and its grade level; beside the list the class chart
-// of speed against comprehension. "Imprimer" prints the list in columns, "Imprimer le
-// graphique" the chart, "Ok" closes.
+// of speed against comprehension. "Imprimer" prints the list in columns (with the profile's
+// two columns when the page is wide enough for them), "Imprimer le graphique" the chart,
+// "Ok" closes.
 
 #include "core/app_context.h"
 
@@ -28,7 +29,8 @@ public:
     // number of records. An unreadable group file says so and leaves the list empty.
     resultats_groupe(AppContext context, QWidget* parent = nullptr);
 
-    // The lines as printed, and as shown (with the two columns of the reading profile).
+    // The group results lines, and the lines as shown (with the two columns of the reading
+    // profile), which are printed too where the page is wide enough.
     const QStringList& lines() const { return lines_; }
     const QStringList& shown_lines() const { return shown_lines_; }
 

@@ -115,10 +115,13 @@ void w_progression::build_labels()
     add_label(this, u"Etiquette8"_s, shown(QString::number(chart_.count)), 210, 372, 80,
         s[Str::nombre_de_valeurs]);
     add_label(this, u"Etiquette13"_s, s[Str::efficacite_depart], 40, 398, 170);
-    QLabel* mean = add_label(this, u"Etiquette14"_s, s[Str::moyenne_val_1_a_5], 40, 416, 170);
+    // The note under the starting efficiency, in a smaller font: below its 22 pixels and
+    // above the profile.
+    QLabel* mean = add_label(this, u"Etiquette14"_s, s[Str::moyenne_val_1_a_5], 40, 420, 170);
     QFont small = mean->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     mean->setFont(small);
+    mean->resize(mean->width(), 18);
     add_label(this, u"Etiquette12"_s, shown(chart_.start), 210, 398, 80, s[Str::efficacite_depart]);
 
     add_label(this, u"Etiquette11"_s, s[Str::efficacite_actuelle], 330, 372, 160);

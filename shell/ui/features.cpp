@@ -159,6 +159,12 @@ void Features::show_exercise_verdict()
 
 void Features::show_exercise_help(const QString& window_name)
 {
+    // A game without an instruction window of its own (the quiz) opens the help document,
+    // as the main window's "Aide" does.
+    if (find_aide(window_name) == nullptr) {
+        show_help(ctx_, &frame_, help_);
+        return;
+    }
     auto* exercise = qobject_cast<QWidget*>(sender());
     show_exercise_instructions(ctx_, exercise != nullptr ? exercise : &main_window_, window_name);
 }

@@ -1,7 +1,8 @@
 // Every window of Fabrimot as a screen reader and a keyboard find it, and as laid out at the
-// size the frame opens with and at a larger one: one line per window in the table below opens
-// it in the frame, walks it (testsupport/accessibility_walk.h) and checks its layout
-// (testsupport/layout_check.h). A new window adds its line here.
+// size the frame opens with and at a larger one (the start window at the frame's design size
+// too): one line per window in the table below opens it in the frame, walks it
+// (testsupport/accessibility_walk.h) and checks its layout (testsupport/layout_check.h). A
+// new window adds its line here.
 #include "authoring/tests/ui/fabrimot_test.h"
 
 #include "testsupport/accessibility_walk.h"
@@ -60,7 +61,19 @@ TEST_P(EveryFabrimotWindow, IsNamedReachedAndLaidOut)
     // An editor covers the start window: it is walked alone, the start window with its frame.
     QWidget* walked = c.button.isEmpty() ? static_cast<QWidget*>(frame.get()) : window;
     EXPECT_EQ(dorvel::test::accessibility_faults(*walked), QStringList());
-    dorvel::test::expect_sound_layout(window, fabrimot_sizes);
+    if (!c.button.isEmpty()) {
+        dorvel::test::expect_sound_layout(window, fabrimot_sizes);
+        return;
+    }
+    // The start window lets the frame shrink to the design size, and is sound there too.
+    for (const QSize& size : dorvel::test::design_and_larger_sizes) {
+        frame->resize(size);
+        settle();
+        EXPECT_TRUE(frame->size() == size)
+            << "asked " << size.width() << " x " << size.height() << ", the frame stays "
+            << frame->width() << " x " << frame->height();
+    }
+    dorvel::test::expect_sound_layout(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fabrimot, EveryFabrimotWindow, ::testing::ValuesIn(every_window()),

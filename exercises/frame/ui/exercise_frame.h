@@ -55,7 +55,7 @@ public:
         int exercise = 0;         // its number, 1 to 16
         QString window_name;      // "newclosure": the window's objectName
         Str title = Str::closure; // its title, followed by ": " and the text's name
-        QString help_window;      // "closure_aide": what its "Aide" menu shows
+        QString help_window;      // "closure_aide", shown by "Aide"; empty: the help document
         QString band_name;        // the grey band's name ("Etiquette2"); empty: no band
         QString timer_name = QStringLiteral("Minuterie1"); // the elapsed-time timer
         bool white_background = true;                      // else grey

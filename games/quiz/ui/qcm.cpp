@@ -30,7 +30,8 @@ ExerciseFrame::Setup quiz_setup()
     s.exercise = 14;
     s.window_name = u"qcm"_s;
     s.title = Str::quiz;
-    s.help_window = u"qcm_aide"_s;
+    // No instruction window of its own: its "Aide" opens the program's help document.
+    s.help_window = QString();
     s.band_name = u"Etiquette1"_s;
     s.timer_name = u"horloge"_s;
     s.white_background = true;

@@ -188,7 +188,10 @@ TEST_F(GroupWindows, GroupResultsEndThePupilsWorkAndListTheGroupSorted)
     const QStringList page = printers.last_job().page_text(1);
     ASSERT_EQ(page.size(), 7);
     EXPECT_EQ(page[1], u"     LISTE DES RESULTATS DES ELEVES DU GROUPE cm1.lec"_s);
-    EXPECT_EQ(page[6], u"     Zoé                  9500    80      40"_s);
+    // The page is as wide as A4: the reading profile's columns are printed too.
+    EXPECT_EQ(
+        page[3], u"     NOM:           mots/heure_Compréhension_Efficacité_mots/min_Niveau"_s);
+    EXPECT_EQ(page[6], u"     Zoé                  9500    80      40      158       CM2 ou +"_s);
     EXPECT_TRUE(printers.last_job().ended);
 }
 

@@ -66,13 +66,13 @@ protected:
         dir.write(state.group_file, bytes);
     }
 
-    // The profile panel of a shown window: present, over no other control of the window
-    // and inside it, and its own controls apart and uncut.
+    // A shown window with its profile panel: no control of the window over another or past
+    // its edges and no caption cut, the panel present, and its own controls apart and uncut.
     static void expect_profile_laid_out(QWidget& w)
     {
         w.show();
         QApplication::processEvents();
-        const QStringList faults = test::layout_faults(&w).filter(u"profil_lecture"_s);
+        const QStringList faults = test::layout_faults(&w);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
         auto* panel = w.findChild<QWidget*>(u"profil_lecture"_s);
         ASSERT_NE(panel, nullptr);
