@@ -1,73 +1,10 @@
 #pragma once
-// Checks every exercise window passes at its design size: no two visible controls overlap,
-// and every control a pupil reaches (a button, or anything that takes the focus) has an
-// accessible name.
-
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QList>
-#include <QRect>
-#include <QStringList>
-#include <QWidget>
-
-namespace dorvel::test {
-
-// The visible controls of window, by name, with their place in the window; backgrounds
-// (bands, areas the controls stand on) are left out, and so are unnamed helpers.
-inline QList<QPair<QString, QRect>> visible_controls(
-    QWidget* window, const QStringList& backgrounds)
-{
-    QList<QPair<QString, QRect>> controls;
-    const QList<QWidget*> all = window->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        const bool control = qobject_cast<QAbstractButton*>(w) != nullptr
-            || qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr
-            || qobject_cast<QAbstractScrollArea*>(w) != nullptr
-            || qobject_cast<QComboBox*>(w) != nullptr;
-        if (!control || w->objectName().isEmpty() || backgrounds.contains(w->objectName())
-            || !w->isVisibleTo(window) || w->testAttribute(Qt::WA_TransparentForMouseEvents))
-            continue;
-        controls.append({w->objectName(), QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
-    }
-    return controls;
-}
-
-// "a / b" for every two visible controls that overlap.
-inline QStringList overlapping_controls(QWidget* window, const QStringList& backgrounds)
-{
-    const QList<QPair<QString, QRect>> controls = visible_controls(window, backgrounds);
-    QStringList overlaps;
-    for (qsizetype i = 0; i < controls.size(); ++i)
-        for (qsizetype j = i + 1; j < controls.size(); ++j)
-            if (controls.at(i).second.intersects(controls.at(j).second))
-                overlaps.append(
-                    controls.at(i).first + QStringLiteral(" / ") + controls.at(j).first);
-    return overlaps;
-}
-
-// The names of the visible buttons and focusable controls without an accessible name.
-inline QStringList controls_without_name(QWidget* window)
-{
-    QStringList missing;
-    const QList<QWidget*> all = window->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (!w->isVisibleTo(window) || w->objectName().isEmpty())
-            continue;
-        const bool reached
-            = qobject_cast<QAbstractButton*>(w) != nullptr || w->focusPolicy() != Qt::NoFocus;
-        if (reached && w->accessibleName().isEmpty())
-            missing.append(w->objectName());
-    }
-    return missing;
-}
-
-} // namespace dorvel::test
+// The mouse as a hand moves it, for windows whose pieces are dragged.
 
 #include <QApplication>
+#include <QPoint>
 #include <QTest>
+#include <QWidget>
 
 namespace dorvel::test {
 
