@@ -103,20 +103,26 @@ public:
     QStringList behind_password(QAction* item, const QString& window, WalkRules rules)
     {
         QStringList faults;
-        test::on_next_modal([&](QWidget* w) {
-            auto* box = w->findChild<QLineEdit*>(u"saisie_mp"_s);
+        QString walked;
+        test::on_next_modal([&](QWidget* password) {
+            auto* box = password->findChild<QLineEdit*>(u"saisie_mp"_s);
             if (box == nullptr) {
                 faults << u"no password window"_s;
-                w->close();
+                password->close();
                 return;
             }
             box->setText(u"maitre"_s);
-            test::walk_next_modal(faults, rules);
-            w->findChild<QPushButton*>(u"Commande1"_s)->click();
+            test::on_next_modal([&](QWidget* w) {
+                walked = w->objectName();
+                for (const QString& f : test::accessibility_faults(*w, rules))
+                    faults.append(walked + u" > "_s + f);
+                w->close();
+            });
+            password->findChild<QPushButton*>(u"Commande1"_s)->click();
         });
         item->trigger();
-        if (!faults.isEmpty() && !faults.first().startsWith(window))
-            faults.prepend(u"the window walked is not "_s + window);
+        if (walked != window)
+            faults.prepend(u"the window walked is \""_s + walked + u"\", not "_s + window);
         return faults;
     }
 
