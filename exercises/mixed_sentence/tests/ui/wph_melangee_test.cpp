@@ -22,6 +22,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel {
 namespace {
 
+// The two bands the words and the slots stand on.
+test::Behind bands(QWidget* w)
+{
+    return {w->findChild<QWidget*>(u"Etiquette2"_s), w->findChild<QWidget*>(u"Etiquette5"_s)};
+}
+
 class MixedSentenceWindow : public test::ExerciseWindowTest<Wph_melangee> {
 protected:
     MixedSentenceWindow()
@@ -163,9 +169,7 @@ TEST_F(MixedSentenceWindow, VeryLongWordsStayInsideTheWindow)
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < 6; ++i)
         EXPECT_LE(word(i)->geometry().right(), w->width()) << i;
-    EXPECT_TRUE(test::overlapping_controls(
-        w, {w->findChild<QWidget*>(u"Etiquette2"_s), w->findChild<QWidget*>(u"Etiquette5"_s)})
-                    .isEmpty());
+    EXPECT_TRUE(test::overlapping_controls(w, bands(w)).isEmpty());
 }
 
 TEST_F(MixedSentenceWindow, ManyRowsOfWordsPushTheSlotsDown)
@@ -178,10 +182,7 @@ TEST_F(MixedSentenceWindow, ManyRowsOfWordsPushTheSlotsDown)
     ASSERT_NE(w, nullptr);
     test::drag_onto(word(0), slot(3));
     EXPECT_GT(slot(0)->y(), word(15)->geometry().bottom());
-    EXPECT_EQ(
-        test::overlapping_controls(
-            w, {w->findChild<QWidget*>(u"Etiquette2"_s), w->findChild<QWidget*>(u"Etiquette5"_s)}),
-        QStringList {});
+    EXPECT_EQ(test::overlapping_controls(w, bands(w)), QStringList {});
 }
 
 TEST_F(MixedSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
@@ -193,10 +194,7 @@ TEST_F(MixedSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
     w->resize(634, 472); // the design size, larger than the frame's area
     test::drag_onto(word(0), slot(0));
     child<QPushButton>(u"suivante"_s)->show();
-    EXPECT_EQ(
-        test::overlapping_controls(
-            w, {w->findChild<QWidget*>(u"Etiquette2"_s), w->findChild<QWidget*>(u"Etiquette5"_s)}),
-        QStringList {});
+    EXPECT_EQ(test::overlapping_controls(w, bands(w)), QStringList {});
     EXPECT_EQ(test::unnamed_controls(w), QStringList {});
 }
 
