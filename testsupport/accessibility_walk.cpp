@@ -1,6 +1,7 @@
 #include "testsupport/accessibility_walk.h"
 
 #include "core/ui/window_look.h"
+#include "testsupport/control_kinds.h"
 #include "testsupport/modal.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSet>
 #include <QTextEdit>
 #include <QWidget>
@@ -313,6 +315,30 @@ private:
 QStringList accessibility_faults(QWidget& root, WalkRules rules)
 {
     return Walk(root, rules).run();
+}
+
+QStringList unnamed_controls(const QWidget* window)
+{
+    QStringList out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || is_part_of_a_control(w, window))
+            continue;
+        const bool reached = w->focusPolicy() != Qt::NoFocus;
+        // A scroll area that only holds widgets is named by what it holds.
+        const bool holder = qobject_cast<const QScrollArea*>(w) != nullptr;
+        if ((!is_control(w) || holder) && !reached)
+            continue;
+        QString name = w->accessibleName();
+        if (name.isEmpty()) {
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                name = label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                name = button->text();
+        }
+        if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); }))
+            out.append(object_name_of(w));
+    }
+    return out;
 }
 
 void walk_next_modal(QStringList& faults, WalkRules rules)

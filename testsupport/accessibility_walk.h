@@ -15,6 +15,7 @@
 //   - a button the keyboard cannot focus has a shortcut, or a description saying its key;
 //   - text on a control, as drawn, stands out from its background by 4.5:1 at least;
 //   - where pupils read (pupils_read), text is 10 points at least.
+// Every check of names and keyboard paths of the tests is here; geometry is layout_check.h's.
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,12 @@ struct WalkRules {
 // The faults of the shown widget root (a window, or a part of one such as an MDI child)
 // and of everything in it; empty when there are none.
 QStringList accessibility_faults(QWidget& root, WalkRules rules = {});
+
+// The controls of window (see layout_check.h) and its other widgets the keyboard reaches
+// whose name (their accessible name or, without one, the caption of a label or a button)
+// holds no letter: none, blanks, or digits only. A quick check a window's own tests make in
+// each of its states; the walk above is the whole one.
+QStringList unnamed_controls(const QWidget* window);
 
 // Walks the next modal window once it shows (see modal.h), adds its faults, prefixed with
 // its object name, to faults, then closes it as Escape would.

@@ -1,5 +1,7 @@
 #include "testsupport/layout_check.h"
 
+#include "testsupport/control_kinds.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,37 +21,65 @@ namespace dorvel::test {
 
 namespace {
 
-QString name_of(const QWidget* w)
+QString rect_text(const QRect& r)
 {
-    const QString name = w->objectName().isEmpty()
-        ? QString::fromLatin1(w->metaObject()->className())
-        : w->objectName();
+    return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The piece by name and caption, with its place in window.
+QString name_of(const QWidget* w, const QWidget* window)
+{
     QString caption;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         caption = label->text();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         caption = button->text();
-    return caption.isEmpty() ? name : name + u" \""_s + caption + u'"';
+    const QString name = object_name_of(w);
+    return (caption.isEmpty() ? name : name + u" \""_s + caption + u'"') + u' '
+        + rect_text(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
 }
 
-bool is_backdrop(const QWidget* w)
+// The part of w that shows in window: clipped by every widget around it.
+QRect shown_part(const QWidget* w, const QWidget* window)
 {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    return label != nullptr && label->text().isEmpty() && label->pixmap().isNull()
-        && label->picture().isNull() && label->movie() == nullptr;
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* up = w->parentWidget(); up != nullptr && up != window;
+         up = up->parentWidget())
+        shown &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return shown & window->rect();
 }
 
-// A drawn box (a plain frame) around a control that lies wholly inside it: a frame drawn
+// A drawn box (a plain frame) around a piece that lies wholly inside it: a frame drawn
 // around figures, not two controls in each other's way.
-bool frames(const QWidget* box, const QWidget* inside)
+bool frames(const QWidget* box, const QRect& box_part, const QRect& inside)
 {
-    return box->metaObject() == &QFrame::staticMetaObject
-        && box->geometry().contains(inside->geometry());
+    return box->metaObject() == &QFrame::staticMetaObject && box_part.contains(inside);
 }
 
-QString rect_text(const QRect& r)
+struct Piece {
+    const QWidget* widget;
+    QRect shown;
+};
+
+QList<Piece> pieces_of(const QWidget* window, const Behind& behind)
 {
-    return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    QList<Piece> out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || is_backdrop(w) || behind.contains(w))
+            continue;
+        const bool direct = w->parentWidget() == window;
+        if (!direct && (!is_control(w) || is_part_of_a_control(w, window)))
+            continue;
+        bool behind_something = false;
+        for (const QWidget* b : behind)
+            behind_something = behind_something || (b != nullptr && b->isAncestorOf(w));
+        if (behind_something)
+            continue;
+        const QRect shown = shown_part(w, window);
+        if (!shown.isEmpty())
+            out.append({w, shown});
+    }
+    return out;
 }
 
 // A caption whose text needs more room than its control has.
@@ -84,6 +114,60 @@ bool caption_is_cut(const QWidget* w)
 
 } // namespace
 
+QStringList overlapping_controls(const QWidget* window, const Behind& behind)
+{
+    const QList<Piece> pieces = pieces_of(window, behind);
+    QStringList faults;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        for (qsizetype j = i + 1; j < pieces.size(); ++j) {
+            const Piece& a = pieces.at(i);
+            const Piece& b = pieces.at(j);
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            if (!a.shown.intersects(b.shown) || frames(a.widget, a.shown, b.shown)
+                || frames(b.widget, b.shown, a.shown))
+                continue;
+            faults.append(
+                name_of(a.widget, window) + u" and "_s + name_of(b.widget, window) + u" overlap"_s);
+        }
+    }
+    return faults;
+}
+
+QStringList controls_past_edge(const QWidget* window)
+{
+    QStringList faults;
+    const QRect inside = window->rect();
+    for (const QObject* child : window->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w == nullptr || w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty()
+            || is_backdrop(w))
+            continue;
+        if (!inside.contains(w->geometry()))
+            faults.append(name_of(w, window) + u" passes the edge of "_s + rect_text(inside));
+    }
+    return faults;
+}
+
+QStringList cut_captions(const QWidget* window)
+{
+    QStringList faults;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty())
+            continue;
+        if (caption_is_cut(w))
+            faults.append(name_of(w, window) + u" is cut: its text needs "_s
+                + QString::number(w->sizeHint().width()) + u" x "_s
+                + QString::number(w->sizeHint().height()) + u" pixels"_s);
+    }
+    return faults;
+}
+
+QStringList layout_faults(const QWidget* window, const Behind& behind)
+{
+    return overlapping_controls(window, behind) + controls_past_edge(window) + cut_captions(window);
+}
+
 void save_layout_grab(QWidget* window)
 {
     const QByteArray folder = qgetenv("DORVEL_LAYOUT_GRABS");
@@ -97,54 +181,7 @@ void save_layout_grab(QWidget* window)
     window->window()->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
 }
 
-QStringList layout_faults(const QWidget* window)
-{
-    QList<const QWidget*> controls;
-    for (const QObject* child : window->children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
-        if (w == nullptr || w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty()
-            || is_backdrop(w))
-            continue;
-        controls.append(w);
-    }
-    QStringList faults;
-    const QRect inside = window->rect();
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QWidget* a = controls.at(i);
-        if (!inside.contains(a->geometry()))
-            faults.append(name_of(a) + u" " + rect_text(a->geometry()) + u" passes the edge of "_s
-                + rect_text(inside));
-        if (caption_is_cut(a))
-            faults.append(name_of(a) + u" " + rect_text(a->geometry())
-                + u" is cut: its text needs "_s + QString::number(a->sizeHint().width())
-                + u" pixels"_s);
-        for (qsizetype j = i + 1; j < controls.size(); ++j) {
-            const QWidget* b = controls.at(j);
-            if (a->geometry().intersects(b->geometry()) && !frames(a, b) && !frames(b, a))
-                faults.append(name_of(a) + u" " + rect_text(a->geometry()) + u" and "_s + name_of(b)
-                    + u" " + rect_text(b->geometry()) + u" overlap"_s);
-        }
-    }
-    return faults;
-}
-
-QStringList cut_captions(const QWidget* window)
-{
-    QStringList faults;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        // The direct children are layout_faults' own.
-        if (w->isWindow() || w->parentWidget() == window || !w->isVisibleTo(window)
-            || w->size().isEmpty())
-            continue;
-        if (caption_is_cut(w))
-            faults.append(name_of(w) + u" " + rect_text(w->geometry())
-                + u" is cut: its text needs "_s + QString::number(w->sizeHint().width()) + u" x "_s
-                + QString::number(w->sizeHint().height()) + u" pixels"_s);
-    }
-    return faults;
-}
-
-void expect_sound_layout(QWidget* window, const QList<QSize>& sizes)
+void expect_sound_layout(QWidget* window, const QList<QSize>& sizes, const Behind& behind)
 {
     ASSERT_NE(window, nullptr);
     QWidget* top = window->window();
@@ -155,7 +192,7 @@ void expect_sound_layout(QWidget* window, const QList<QSize>& sizes)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         save_layout_grab(window);
-        const QStringList faults = layout_faults(window);
+        const QStringList faults = layout_faults(window, behind);
         EXPECT_TRUE(faults.isEmpty())
             << window->objectName().toStdString() << " in a frame of " << size.width() << " x "
             << size.height() << " (" << window->width() << " x " << window->height() << "):\n  "

@@ -95,7 +95,7 @@ resultats_groupe::resultats_groupe(AppContext context, QWidget* parent)
         label->setAccessibleName(s[h.text]);
         label->setStyleSheet(u"QLabel { color: blue; }"_s);
         label->adjustSize();
-        label->move(inset + h.at * cell, h.row * (label->height() - 2));
+        label->move(inset + h.at * cell, h.row * label->height());
     }
     for (const auto& h : profile_heads) {
         auto* label = new QLabel(h.text, heads);
@@ -103,7 +103,7 @@ resultats_groupe::resultats_groupe(AppContext context, QWidget* parent)
         label->setAccessibleName(h.text);
         label->setStyleSheet(u"QLabel { color: blue; }"_s);
         label->adjustSize();
-        label->move(inset + h.at * cell, h.row * (label->height() - 2));
+        label->move(inset + h.at * cell, h.row * label->height());
     }
     heads->setFixedHeight(heads->childrenRect().height());
 

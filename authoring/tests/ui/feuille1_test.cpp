@@ -4,7 +4,6 @@
 #include "formats/quiz_file.h"
 #include "platform/files.h"
 #include "testsupport/accessibility_walk.h"
-#include "testsupport/control_walk.h"
 #include "testsupport/layout_check.h"
 
 #include <QDir>

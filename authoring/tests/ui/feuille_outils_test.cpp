@@ -1,7 +1,8 @@
 #include "authoring/tests/ui/fabrimot_test.h"
 
 #include "authoring/ui/feuille_outils.h"
-#include "testsupport/control_walk.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 
 #include <QCheckBox>
 #include <QClipboard>

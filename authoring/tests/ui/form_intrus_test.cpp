@@ -3,7 +3,7 @@
 #include "authoring/ui/form_intrus.h"
 #include "formats/theme_file.h"
 #include "platform/cp1252.h"
-#include "testsupport/control_walk.h"
+#include "testsupport/accessibility_walk.h"
 #include "testsupport/layout_check.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "authoring/tests/ui/fabrimot_test.h"
 
-#include "testsupport/control_walk.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 
 #include <QAction>
 #include <QCheckBox>

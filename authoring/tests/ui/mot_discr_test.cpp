@@ -3,7 +3,6 @@
 #include "authoring/ui/mot_discr.h"
 #include "formats/series_file.h"
 #include "testsupport/accessibility_walk.h"
-#include "testsupport/control_walk.h"
 #include "testsupport/layout_check.h"
 
 #include <QApplication>

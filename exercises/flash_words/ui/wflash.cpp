@@ -76,6 +76,8 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
     flash_->setObjectName(u"flash"_s);
     flash_->setAccessibleName(u"Montrer un mot"_s);
     flash_->setFocusPolicy(Qt::NoFocus);
+    // The space bar and the digits are the game's keys (keyPressEvent).
+    flash_->setAccessibleDescription(u"Touche Espace : montre un mot."_s);
     flash_->setFont(arial(12.75, true));
     paint_word(flash_, palette_colour(0));
     connect(flash_, &QPushButton::clicked, this, &Wflash::flash);
@@ -106,6 +108,8 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
         label->setObjectName(u"Etiquette1"_s + QString::number(i));
         label->setAccessibleName(u"Mot "_s + QString::number(i + 1) + u": "_s + words_.value(i));
         label->setFocusPolicy(Qt::NoFocus);
+        label->setAccessibleDescription(
+            u"Touche "_s + QString::number((i + 1) % 10) + u" : choisit ce mot."_s);
         label->setFont(word_font);
         paint_word(label, palette_colour(0));
         connect(label, &QPushButton::clicked, this, [this, i]() { answer(i); });
@@ -121,6 +125,9 @@ Wflash::Wflash(AppContext& context, MainWindowHost& host)
     option2_->setAccessibleName(u"Durée fixe d'une seconde"_s);
     for (QRadioButton* option : {option1_, option2_})
         option->setFocusPolicy(Qt::NoFocus);
+    // The space bar would toggle a focused option: each has a key of its own instead.
+    option1_->setAccessibleDescription(u"Touche A : durée adaptée."_s);
+    option2_->setAccessibleDescription(u"Touche F : durée fixe d'une seconde."_s);
     connect(option1_, &QRadioButton::clicked, this, [this]() { set_adaptive(true); });
     connect(option2_, &QRadioButton::clicked, this, [this]() { set_adaptive(false); });
 
@@ -281,6 +288,10 @@ void Wflash::keyPressEvent(QKeyEvent* e)
         return;
     if (e->key() == Qt::Key_Space) {
         flash();
+        return;
+    }
+    if (e->key() == Qt::Key_A || e->key() == Qt::Key_F) {
+        set_adaptive(e->key() == Qt::Key_A);
         return;
     }
     if (e->key() == Qt::Key_F2 && speak_ != nullptr) {

@@ -152,7 +152,8 @@ void Wph_incompl::prepare()
             continue;
         const QString word = current_->candidates.at(i);
         b->setText(u" "_s + word + u" "_s);
-        b->setAccessibleName(u"Mot proposé: "_s + word);
+        // The same word may be drawn from two places of the text: the number tells them apart.
+        b->setAccessibleName(u"Mot proposé "_s + QString::number(i + 1) + u": "_s + word);
         paint_candidate(b, Qt::white);
     }
     place_controls();

@@ -120,6 +120,7 @@ glouton::glouton(AppContext& context, MainWindowHost& host)
     found_label_ = framed_digits(this, u"err_trouvee"_s);
     found_label_->setAccessibleName(u"Erreurs trouvées"_s);
     out_of_ = caption(this, QString(), u"Etiquette8"_s);
+    out_of_->setAccessibleName(u"Erreurs à trouver"_s);
     const bool anagrams = state().error_type == static_cast<std::int16_t>(ErrorKind::anagram);
     kind_label_
         = caption(this, text(anagrams ? Str::anagrammes : Str::lettres_erronees), u"Label1"_s);

@@ -299,6 +299,7 @@ void MemoryWindow::build_band()
     bold.setBold(true);
     level_label_->setFont(bold);
     fin_ = add_end_button(u"Fin"_s);
+    fin_->setAccessibleName(u"Fin de la partie"_s);
     // The teacher may let the pupil hear the words of the cards face up.
     if (words_ && state().card_words_aloud) {
         speak_ = new SpeakButton(

@@ -13,11 +13,13 @@
 #include "shell/ui/tuteur.h"
 
 #include "testsupport/accessibility_walk.h"
+#include "testsupport/modal.h"
 #include "testsupport/started_program.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -85,12 +87,42 @@ public:
             return {u"the exercise did not open"_s};
         QStringList faults = test::accessibility_faults(*window, pupils);
         if (press_start) {
-            window->findChild<QPushButton*>(u"commencer"_s)->click();
+            auto* start = window->findChild<QPushButton*>(u"commencer"_s);
+            if (start == nullptr)
+                return faults << u"no \"commencer\" button"_s;
+            start->click();
             for (const QString& f : test::accessibility_faults(*window, pupils))
                 faults.append(u"started > "_s + f);
         }
         window->end_exercise();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return faults;
+    }
+
+    // A window the teacher password opens: the password typed, then the window walked.
+    QStringList behind_password(QAction* item, const QString& window, WalkRules rules)
+    {
+        QStringList faults;
+        QString walked;
+        test::on_next_modal([&](QWidget* password) {
+            auto* box = password->findChild<QLineEdit*>(u"saisie_mp"_s);
+            if (box == nullptr) {
+                faults << u"no password window"_s;
+                password->close();
+                return;
+            }
+            box->setText(u"maitre"_s);
+            test::on_next_modal([&](QWidget* w) {
+                walked = w->objectName();
+                for (const QString& f : test::accessibility_faults(*w, rules))
+                    faults.append(walked + u" > "_s + f);
+                w->close();
+            });
+            password->findChild<QPushButton*>(u"Commande1"_s)->click();
+        });
+        item->trigger();
+        if (walked != window)
+            faults.prepend(u"the window walked is \""_s + walked + u"\", not "_s + window);
         return faults;
     }
 
@@ -195,6 +227,30 @@ std::vector<WindowCase> every_window()
                 return w.exercise(2, true);
             }},
         {u"Wvitesse"_s, [](W& w) { return w.exercise(8); }},
+        {u"Wflash"_s, [](W& w) { return w.exercise(4); }},
+        {u"Wph_melangee"_s, [](W& w) { return w.exercise(5); }},
+        {u"Wph_incompl"_s, [](W& w) { return w.exercise(6); }},
+        {u"Wespaces"_s, [](W& w) { return w.exercise(7); }},
+        {u"texte_melange"_s, [](W& w) { return w.exercise(15); }},
+        {u"Wdiscriminer"_s, [](W& w) { return w.exercise(9); }},
+        {u"Wintrus"_s, [](W& w) { return w.exercise(10); }},
+        {u"Wranger"_s, [](W& w) { return w.exercise(11); }},
+        {u"Wmemory"_s, [](W& w) { return w.exercise(12); }},
+        {u"mem_ico"_s, [](W& w) { return w.exercise(13); }},
+        {u"qcm"_s, [](W& w) { return w.exercise(14); }},
+        {u"glouton"_s, [](W& w) { return w.exercise(16); }},
+        {u"options"_s,
+            [](W& w) { return w.modal([&]() { w.item(u"pref"_s)->trigger(); }, W::teacher); }},
+        {u"classes"_s,
+            [](W& w) {
+                return w.modal([&]() { Q_EMIT w.main().group_list_requested(); }, W::teacher);
+            }},
+        {u"changer_classe"_s,
+            [](W& w) { return w.modal([&]() { w.item(u"changer_c"_s)->trigger(); }, W::teacher); }},
+        {u"creer_groupe"_s,
+            [](W& w) {
+                return w.behind_password(w.item(u"creer_g"_s), u"creer_groupe"_s, W::teacher);
+            }},
     };
     for (const AideTexts& aide : aide_windows()) {
         const QString name = aide.window;

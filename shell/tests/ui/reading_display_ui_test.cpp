@@ -227,15 +227,14 @@ struct WindowCase {
 };
 
 // The design size of the frame.
-const QSize design_size(634, 472);
+const QSize design_size(test::design_width, test::design_height);
 
-// What is wrong with window as laid out in the face in force: its layout, its cut captions
-// at any depth, and the captions and text boxes that do not read in the face.
+// What is wrong with window as laid out in the face in force: its layout (cut captions at
+// any depth included), and the captions and text boxes that do not read in the face.
 QStringList reading_faults(QWidget* window)
 {
     test::save_layout_grab(window);
     QStringList faults = test::layout_faults(window);
-    faults += test::cut_captions(window);
     const QString family = reading_face_family(reading_face_in_force());
     const auto reads_in_face = [&](QWidget* w, const QString& what) {
         if (w->isVisibleTo(window) && !what.trimmed().isEmpty()

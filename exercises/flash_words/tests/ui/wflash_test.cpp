@@ -9,6 +9,7 @@
 #include "testsupport/window_test.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,23 @@ TEST_F(FlashWindow, WithTheTeachersLeaveTheFlashedWordIsHeardUntilItIsFound)
     EXPECT_EQ(w->right_count(), 1);
     speak->click();
     EXPECT_EQ(speaker.spoken.size(), 1) << "the word found is not said again";
+}
+
+TEST_F(FlashWindow, TheKeyboardFlashesAnswersAndChoosesTheDuration)
+{
+    Wflash* w = open_scripted();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, Qt::Key_F);
+    EXPECT_DOUBLE_EQ(w->flash_duration(), 1.0) << "F: the fixed second";
+    EXPECT_TRUE(child<QRadioButton>(u"Option2"_s)->isChecked());
+    QTest::keyClick(w, Qt::Key_A);
+    EXPECT_NEAR(w->flash_duration(), 0.5, 1e-9) << "A: the adapted duration again";
+    EXPECT_TRUE(child<QRadioButton>(u"Option1"_s)->isChecked());
+    QTest::keyClick(w, Qt::Key_Space);
+    ASSERT_EQ(waits.size(), 1);
+    QTest::keyClick(w, Qt::Key_1);
+    EXPECT_EQ(w->tries(), 1);
+    EXPECT_EQ(w->right_count(), 1) << "the first word of the text is Il, key 1";
 }
 
 TEST_F(FlashWindow, FinWithoutAnAnswerRecordsNothing)

@@ -5,7 +5,8 @@
 #include "exercises/incomplete_sentence/ui/wph_incompl.h"
 
 #include "pupils/result_slots.h"
-#include "testsupport/window_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QPushButton>
@@ -128,8 +129,9 @@ TEST_F(IncompleteSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
     for (const QSize size : {w->size(), QSize(634, 472)}) {
         w->resize(size);
         click(candidate(true));
-        EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette1"_s}), QStringList {});
-        EXPECT_EQ(test::controls_without_name(w), QStringList {});
+        EXPECT_EQ(test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette1"_s)}),
+            QStringList {});
+        EXPECT_EQ(test::unnamed_controls(w), QStringList {});
     }
 }
 

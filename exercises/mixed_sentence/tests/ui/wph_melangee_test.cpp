@@ -6,7 +6,9 @@
 
 #include "exercises/frame/ui/drag_pieces.h"
 #include "pupils/result_slots.h"
-#include "testsupport/window_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/drag.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QPushButton>
@@ -19,6 +21,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel {
 namespace {
+
+// The two bands the words and the slots stand on.
+test::Behind bands(QWidget* w)
+{
+    return {w->findChild<QWidget*>(u"Etiquette2"_s), w->findChild<QWidget*>(u"Etiquette5"_s)};
+}
 
 class MixedSentenceWindow : public test::ExerciseWindowTest<Wph_melangee> {
 protected:
@@ -161,7 +169,7 @@ TEST_F(MixedSentenceWindow, VeryLongWordsStayInsideTheWindow)
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < 6; ++i)
         EXPECT_LE(word(i)->geometry().right(), w->width()) << i;
-    EXPECT_TRUE(test::overlapping_controls(w, {u"Etiquette2"_s, u"Etiquette5"_s}).isEmpty());
+    EXPECT_TRUE(test::overlapping_controls(w, bands(w)).isEmpty());
 }
 
 TEST_F(MixedSentenceWindow, ManyRowsOfWordsPushTheSlotsDown)
@@ -174,7 +182,7 @@ TEST_F(MixedSentenceWindow, ManyRowsOfWordsPushTheSlotsDown)
     ASSERT_NE(w, nullptr);
     test::drag_onto(word(0), slot(3));
     EXPECT_GT(slot(0)->y(), word(15)->geometry().bottom());
-    EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s, u"Etiquette5"_s}), QStringList {});
+    EXPECT_EQ(test::overlapping_controls(w, bands(w)), QStringList {});
 }
 
 TEST_F(MixedSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
@@ -186,8 +194,8 @@ TEST_F(MixedSentenceWindow, NoControlOverlapsAndEveryOneHasAName)
     w->resize(634, 472); // the design size, larger than the frame's area
     test::drag_onto(word(0), slot(0));
     child<QPushButton>(u"suivante"_s)->show();
-    EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s, u"Etiquette5"_s}), QStringList {});
-    EXPECT_EQ(test::controls_without_name(w), QStringList {});
+    EXPECT_EQ(test::overlapping_controls(w, bands(w)), QStringList {});
+    EXPECT_EQ(test::unnamed_controls(w), QStringList {});
 }
 
 // Counts the paint events each widget of a window receives.

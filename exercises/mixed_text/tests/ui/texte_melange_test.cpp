@@ -7,7 +7,9 @@
 
 #include "exercises/frame/ui/drag_pieces.h"
 #include "pupils/result_slots.h"
-#include "testsupport/window_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/drag.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QPushButton>
@@ -156,7 +158,8 @@ TEST_F(MixedTextWindow, ASmallFirstGroupLeavesTheEmptyBarUncovered)
     EXPECT_EQ(w->group_size(), 2);
     drag(0, 5);
     drag(1, 0);
-    EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s}), QStringList {});
+    EXPECT_EQ(
+        test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette2"_s)}), QStringList {});
     EXPECT_GT(bar(5)->y(), bar(1)->geometry().bottom());
 }
 
@@ -172,7 +175,8 @@ TEST_F(MixedTextWindow, LongFragmentsStayAboveTheBand)
     for (const QSize size : {w->size(), QSize(634, 472)}) {
         w->resize(size);
         EXPECT_LE(bar(5)->geometry().bottom(), child(u"Etiquette2"_s)->y()) << size.height();
-        EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s}), QStringList {});
+        EXPECT_EQ(test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette2"_s)}),
+            QStringList {});
     }
 }
 
@@ -200,8 +204,9 @@ TEST_F(MixedTextWindow, NoControlOverlapsAndEveryOneHasAName)
     ASSERT_NE(w, nullptr);
     for (const QSize size : {w->size(), QSize(634, 472)}) {
         w->resize(size);
-        EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette2"_s}), QStringList {});
-        EXPECT_EQ(test::controls_without_name(w), QStringList {});
+        EXPECT_EQ(test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette2"_s)}),
+            QStringList {});
+        EXPECT_EQ(test::unnamed_controls(w), QStringList {});
     }
 }
 

@@ -7,7 +7,8 @@
 
 #include "exercises/sentence_without_spaces/ui/spaced_box.h"
 #include "pupils/result_slots.h"
-#include "testsupport/window_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QClipboard>
@@ -149,12 +150,14 @@ TEST_F(SpacesWindow, NoControlOverlapsAndEveryOneHasAName)
     ASSERT_NE(w, nullptr);
     for (const QSize size : {w->size(), QSize(634, 472)}) {
         w->resize(size);
-        EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette1"_s}), QStringList {});
-        EXPECT_EQ(test::controls_without_name(w), QStringList {});
+        EXPECT_EQ(test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette1"_s)}),
+            QStringList {});
+        EXPECT_EQ(test::unnamed_controls(w), QStringList {});
     }
     click(u"correction"_s);
-    EXPECT_EQ(test::overlapping_controls(w, {u"Etiquette1"_s}), QStringList {});
-    EXPECT_EQ(test::controls_without_name(w), QStringList {});
+    EXPECT_EQ(
+        test::overlapping_controls(w, {w->findChild<QWidget*>(u"Etiquette1"_s)}), QStringList {});
+    EXPECT_EQ(test::unnamed_controls(w), QStringList {});
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 #include "games/alphabetical_order/alphabetical_order.h"
 #include "pupils/result_slots.h"
-#include "testsupport/layout_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QMouseEvent>

@@ -5,7 +5,8 @@
 #include "games/error_hunt/ui/glouton.h"
 
 #include "pupils/result_slots.h"
-#include "testsupport/control_walk.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/window_test.h"
 
 #include <QLabel>

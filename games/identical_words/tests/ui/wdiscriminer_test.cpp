@@ -5,7 +5,8 @@
 #include "games/identical_words/ui/wdiscriminer.h"
 
 #include "pupils/result_slots.h"
-#include "testsupport/layout_checks.h"
+#include "testsupport/accessibility_walk.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/temp_program_dir.h"
 #include "testsupport/window_test.h"
 

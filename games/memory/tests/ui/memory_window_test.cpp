@@ -8,7 +8,7 @@
 #include "core/ui/speak_button.h"
 
 #include "pupils/result_slots.h"
-#include "testsupport/control_walk.h"
+#include "testsupport/accessibility_walk.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/modal.h"
 #include "testsupport/temp_program_dir.h"
