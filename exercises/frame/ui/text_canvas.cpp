@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,8 +104,12 @@ BoxLayoutMetrics box_layout_metrics(const QFont& font, const QWidget* widget, do
     const QFontMetricsF metrics(font, widget);
     // The reading faces' taller lines are room between the lines.
     const double extra = reading_line_spacing(metrics) - metrics.lineSpacing();
+    // A box is its line's height rounded up to whole pixels, so the lines are at least that
+    // far apart: without a gap, a box would reach a pixel into the box of the line below.
+    const double box_pixels = std::ceil(metrics.height() + 1e-6);
+    const double least_gap = (box_pixels - metrics.height()) / scale;
     return {[metrics, scale](const QString& t) { return metrics.horizontalAdvance(t) / scale; },
-        metrics.height() / scale, line_gap + extra / scale};
+        metrics.height() / scale, std::max(line_gap + extra / scale, least_gap)};
 }
 
 } // namespace dorvel

@@ -226,6 +226,7 @@ std::vector<WindowCase> every_window()
                 w.prompter.type(u"Paul"_s);
                 return w.exercise(2, true);
             }},
+        {u"newoutils"_s, [](W& w) { return w.exercise(3); }},
         {u"Wvitesse"_s, [](W& w) { return w.exercise(8); }},
         {u"Wflash"_s, [](W& w) { return w.exercise(4); }},
         {u"Wph_melangee"_s, [](W& w) { return w.exercise(5); }},
