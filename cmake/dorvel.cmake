@@ -22,6 +22,9 @@ endfunction()
 if(DORVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Line tables are all a sanitizer report needs for its stack; full debug information
+  # only makes the build slower.
+  add_compile_options(-g1)
   # Qt's checks in its inline code (an index out of range, a slice past the end) abort
   # too: Debian's Qt is a release build, where they are otherwise compiled out.
   add_compile_definitions(QT_FORCE_ASSERTS)
