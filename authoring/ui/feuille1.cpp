@@ -1,4 +1,5 @@
 #include "authoring/ui/feuille1.h"
+#include "authoring/ui/state_edit.h"
 
 #include "core/ui/window_look.h"
 #include "platform/files.h"
@@ -13,7 +14,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,34 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel::authoring {
 
 namespace {
-
-// One edit of the series: the whole series and boxes before and after it.
-class SeriesEdit final : public QUndoCommand {
-public:
-    SeriesEdit(Feuille1& window, QuizSeriesEdit before, QuizSeriesEdit after, const QString& what,
-        int merge_id)
-        : QUndoCommand(what)
-        , window_(window)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , merge_id_(merge_id)
-    {
-    }
-    void undo() override { window_.apply(before_); }
-    void redo() override { window_.apply(after_); }
-    int id() const override { return merge_id_; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        after_ = static_cast<const SeriesEdit*>(other)->after_;
-        return true;
-    }
-
-private:
-    Feuille1& window_;
-    QuizSeriesEdit before_;
-    QuizSeriesEdit after_;
-    int merge_id_;
-};
 
 enum class Picture { first, previous, next, last, validate, cancel };
 
@@ -313,7 +285,8 @@ void Feuille1::change(const QuizSeriesEdit& after, const QString& what, int merg
         apply(after);
         return;
     }
-    undo_stack().push(new SeriesEdit(*this, series_, after, what, merge_id));
+    undo_stack().push(new StateEdit<QuizSeriesEdit>(
+        [this](const QuizSeriesEdit& s) { apply(s); }, series_, after, what, merge_id));
 }
 
 void Feuille1::begin_edit()

@@ -1,4 +1,5 @@
 #include "authoring/ui/feuille_outils.h"
+#include "authoring/ui/state_edit.h"
 
 #include "authoring/authoring_rules.h"
 #include "core/ui/window_look.h"
@@ -14,35 +15,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace dorvel::authoring {
-
-namespace {
-
-// A word added to or taken from the list: the list before and after.
-class ListEdit final : public QUndoCommand {
-public:
-    ListEdit(feuille_outils& window, QStringList before, QStringList after, const QString& what)
-        : QUndoCommand(what)
-        , window_(window)
-        , before_(std::move(before))
-        , after_(std::move(after))
-    {
-    }
-    void undo() override { window_.set_words(before_); }
-    void redo() override { window_.set_words(after_); }
-
-private:
-    feuille_outils& window_;
-    QStringList before_;
-    QStringList after_;
-};
-
-} // namespace
 
 feuille_outils::feuille_outils(AuthoringContext context, QWidget* parent)
     : AuthoringEditor(std::move(context), context.strings.mots_outils_titre, parent)
@@ -178,7 +155,8 @@ void feuille_outils::pick_at(qsizetype position)
     QStringList after = words_;
     after.append(word);
     sort_french(after);
-    undo_stack().push(new ListEdit(*this, words_, after, u"ajout de "_s + word));
+    undo_stack().push(new StateEdit<QStringList>(
+        [this](const QStringList& w) { set_words(w); }, words_, after, u"ajout de "_s + word));
 }
 
 void feuille_outils::remove_selected()
@@ -188,7 +166,8 @@ void feuille_outils::remove_selected()
         return;
     QStringList after = words_;
     after.removeAt(mots_->row(item));
-    undo_stack().push(new ListEdit(*this, words_, after, u"retrait de "_s + item->text()));
+    undo_stack().push(new StateEdit<QStringList>([this](const QStringList& w) { set_words(w); },
+        words_, after, u"retrait de "_s + item->text()));
 }
 
 bool feuille_outils::offer_to_save()

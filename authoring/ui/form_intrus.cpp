@@ -1,4 +1,5 @@
 #include "authoring/ui/form_intrus.h"
+#include "authoring/ui/state_edit.h"
 
 #include "core/ui/window_look.h"
 #include "formats/theme_file.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,25 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace dorvel::authoring {
 
 namespace {
-
-// An edit of the themes: the book before and after.
-class BookEdit final : public QUndoCommand {
-public:
-    BookEdit(Form_intrus& window, ThemeBook before, ThemeBook after, const QString& what)
-        : QUndoCommand(what)
-        , window_(window)
-        , before_(std::move(before))
-        , after_(std::move(after))
-    {
-    }
-    void undo() override { window_.set_book(before_); }
-    void redo() override { window_.set_book(after_); }
-
-private:
-    Form_intrus& window_;
-    ThemeBook before_;
-    ThemeBook after_;
-};
 
 // The picture of an arrow button: a dark blue arrow on a pale disc, pointing left or right.
 QIcon arrow_picture(bool right)
@@ -316,7 +297,8 @@ void Form_intrus::edit(const ThemeBook& after, const QString& what)
 {
     if (after == book_)
         return;
-    undo_stack().push(new BookEdit(*this, book_, after, what));
+    undo_stack().push(
+        new StateEdit<ThemeBook>([this](const ThemeBook& b) { set_book(b); }, book_, after, what));
 }
 
 bool Form_intrus::can_hold(const QString& typed)

@@ -1,4 +1,5 @@
 #include "authoring/ui/mot_discr.h"
+#include "authoring/ui/state_edit.h"
 
 #include "core/ui/window_look.h"
 #include "formats/series_file.h"
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -30,45 +30,6 @@ public:
     {
         return series_box_text_valid(input) ? Acceptable : Invalid;
     }
-};
-
-// One edit of the editor: what it held before and after. The keys typed in one box in a row
-// make one edit.
-class SeriesEdit final : public QUndoCommand {
-public:
-    SeriesEdit(mot_discr& window, mot_discr::Snapshot before, mot_discr::Snapshot after,
-        const QString& what, int merge)
-        : QUndoCommand(what)
-        , window_(window)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , merge_(merge)
-    {
-    }
-    void undo() override { window_.restore(before_); }
-    void redo() override
-    {
-        // The window has already done the edit when it is pushed.
-        if (done_)
-            done_ = false;
-        else
-            window_.restore(after_);
-    }
-    int id() const override { return merge_; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        if (other->id() != merge_ || merge_ < 0)
-            return false;
-        after_ = static_cast<const SeriesEdit*>(other)->after_;
-        return true;
-    }
-
-private:
-    mot_discr& window_;
-    mot_discr::Snapshot before_;
-    mot_discr::Snapshot after_;
-    int merge_;
-    bool done_ = true;
 };
 
 } // namespace
@@ -251,7 +212,8 @@ void mot_discr::record(const QString& what, int merge)
     Snapshot now = snapshot();
     if (now == last_)
         return;
-    undo_stack().push(new SeriesEdit(*this, last_, now, what, merge));
+    undo_stack().push(new StateEdit<Snapshot>(
+        [this](const Snapshot& s) { restore(s); }, last_, now, what, merge, EditShown::already));
     last_ = std::move(now);
 }
 
